@@ -74,7 +74,8 @@ void appendRowGroups(std::string& out, const std::vector<float>& row, const std:
 
 void writeCandidateRow(TextWriter& distribution, const std::string& rowGroups) {
   if (rowGroups.empty()) return;
-  distribution << std::string_view(rowGroups).substr(0, rowGroups.size() - 1) << "\n ";
+  distribution.plain(std::string_view(rowGroups).substr(0, rowGroups.size() - 1));
+  distribution << "\n ";
 }
 
 std::vector<float> currentSteps(std::size_t variables, int levels) {
@@ -93,10 +94,10 @@ void VectorWindow::add(const std::string& groups, const std::vector<float>& valu
   std::int64_t row = added_++;
   groups_[slot(row)] = groups;
   values_[slot(row)] = values;
-  if (row < trend_) files_[EngineFiles::retraining] << groups;
+  if (row < trend_) files_[EngineFiles::retraining].plain(groups);
   if (row >= trend_ - 1) {
     TextWriter& training = files_[EngineFiles::training];
-    for (std::int64_t r = row - trend_ + 1; r <= row; ++r) training << groups_[slot(r)];
+    for (std::int64_t r = row - trend_ + 1; r <= row; ++r) training.plain(groups_[slot(r)]);
     training << "\n";
   }
 }

@@ -114,7 +114,7 @@ int countRows(TextReader& input, int& rows) {
   std::uint32_t count = 0;
   if (!readCount(input, count) || count < 1 || count > 1000) return 4;
   std::int64_t values = 0;
-  for (float value; readInputNumber(input, value);) ++values;
+  while (skipInputNumber(input)) ++values;
   if (values == 0) return 6;
   if (values % count != 0) return 8;
   rows = static_cast<int>(std::min<std::int64_t>(values / count, INT_MAX));

@@ -30,9 +30,9 @@ void takeSign(TextReader& reader, std::string& token) {
 // Takes a run of decimal digits into `token`; returns how many.
 int takeDigits(TextReader& reader, std::string& token) {
   int count = 0;
-  while (isDigit(reader.peek())) {
-    token.push_back(static_cast<char>(reader.get()));
-    ++count;
+  for (int c; isDigit(c = reader.peek()); ++count) {
+    token.push_back(static_cast<char>(c));
+    reader.skip();
   }
   return count;
 }
@@ -84,12 +84,26 @@ bool readCount(TextReader& reader, std::uint32_t& value) {
   return true;
 }
 
-bool readInputNumber(TextReader& reader, float& value) {
-  std::string token;
+namespace {
+
+// Takes an input-file value's characters into `token`.
+bool takeInputNumber(TextReader& reader, std::string& token) {
   reader.peekNonBlank();
   takeSign(reader, token);
   reader.peekNonBlank();
-  if (!takeDecimal(reader, token)) return false;
+  return takeDecimal(reader, token);
+}
+
+}  // namespace
+
+bool skipInputNumber(TextReader& reader) {
+  std::string token;
+  return takeInputNumber(reader, token);
+}
+
+bool readInputNumber(TextReader& reader, float& value) {
+  std::string token;
+  if (!takeInputNumber(reader, token)) return false;
   float parsed = 0.0f;
   auto result = std::from_chars(token.data(), token.data() + token.size(), parsed);
   if (result.ec == std::errc::result_out_of_range) {

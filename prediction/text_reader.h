@@ -21,6 +21,8 @@ class TextReader {
   void close();
   bool isOpen() const { return file_ != nullptr; }
 
+  // Takes the character `peek` has just returned.
+  void skip() { ++position_; }
   // The next character (0 .. 255), or `end`.
   int get() {
     int c = peek();

@@ -29,10 +29,11 @@ void TextWriter::flush() {
 }
 
 TextWriter& TextWriter::operator<<(std::string_view text) {
-  for (char c : text) {
-    if (c == '\n') buffer_.push_back('\r');
-    buffer_.push_back(c);
+  for (std::size_t lineEnd; (lineEnd = text.find('\n')) != std::string_view::npos;) {
+    buffer_.append(text.data(), lineEnd).append("\r\n");
+    text.remove_prefix(lineEnd + 1);
   }
+  buffer_.append(text);
   if (buffer_.size() >= flushSize) flush();
   return *this;
 }
