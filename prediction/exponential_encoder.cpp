@@ -4,7 +4,7 @@
 
 #include "prediction/encoders.h"
 #include "prediction/engine_files.h"
-#include "prediction/input_test.h"
+#include "prediction/encoder_steps.h"
 #include "prediction/number_reader.h"
 #include "prediction/series_reading.h"
 #include "prediction/settings.h"
@@ -13,18 +13,11 @@ int EncodeExponential(int encoding) {
   PredictionSettings& settings = predictionSettings;
   const int levels = settings.precision;
   const int trend = settings.trend;
-  int rows = 0;
-  if (TestInputFile(rows) != 0 || rows < 1) return 1;
-  settings.reserveRanges(settings.variableCount);
-  if (ScanGrowthRange(rows, settings.variableMax, settings.variableMin) != 0) return 1;
-
-  // All five are opened before any is checked, so the engine files are
-  // emptied even when the series cannot be read.
-  TextReader series(settings.inputFileName);
+  int rows = testAndScan(ScanGrowthRange);
+  if (rows == 0) return 1;
+  TextReader series;
   EngineFiles files;
-  bool filesOpened = files.openAll();
-  if (!series.isOpen()) return 1;
-  if (!filesOpened) return 3;
+  if (int result = openSeriesAndAllFiles(series, files); result != 0) return result;
 
   files.copyComment(series);
   std::uint32_t variables = 0;

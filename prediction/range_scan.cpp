@@ -6,15 +6,38 @@
 
 namespace {
 
-void growTo(std::vector<float>& table, std::size_t size) {
-  if (table.size() < size) table.resize(size, 0.0f);
-}
+enum class Scanned { values, growthRates };
 
-void widen(const std::vector<float>& row, std::vector<float>& maxima, std::vector<float>& minima) {
-  for (std::size_t c = 0; c < row.size(); ++c) {
-    if (row[c] > maxima[c]) maxima[c] = row[c];
-    if (row[c] < minima[c]) minima[c] = row[c];
+// Sets the range of each variable over the scanned rows: the values, or the
+// growth rates of rows 1 .. rows-1 (none for a single row: the range stays 0).
+int scanRange(Scanned scanned, std::uint32_t largestCount, int rows, std::vector<float>& maxima,
+              std::vector<float>& minima) {
+  TextReader series(predictionSettings.inputFileName);
+  if (!series.isOpen()) return 1;
+  std::uint32_t count = 0;
+  if (int result = skipCommentAndCount(series, count); result != 0) return result;
+  if (count < 1 || count > largestCount) return 2;
+  if (maxima.size() < count) maxima.resize(count, 0.0f);
+  if (minima.size() < count) minima.resize(count, 0.0f);
+  std::fill_n(maxima.begin(), count, 0.0f);
+  std::fill_n(minima.begin(), count, 0.0f);
+
+  std::vector<float> previous(count), row(count);
+  int first = 0;
+  if (scanned == Scanned::growthRates) {
+    readRow(series, previous);
+    snapRow(previous);
+    first = 1;
   }
+  for (int r = first; r < rows; ++r) {
+    readRow(series, row);
+    if (scanned == Scanned::growthRates) toGrowthRates(row, previous);
+    for (std::size_t c = 0; c < count; ++c) {
+      if (r == first || row[c] > maxima[c]) maxima[c] = row[c];
+      if (r == first || row[c] < minima[c]) minima[c] = row[c];
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -27,47 +50,9 @@ float snapAwayFromZero(float value) {
 }
 
 int ScanLinearRange(int rows, std::vector<float>& maxima, std::vector<float>& minima) {
-  TextReader series(predictionSettings.inputFileName);
-  if (!series.isOpen()) return 1;
-  std::uint32_t count = 0;
-  if (int result = skipCommentAndCount(series, count); result != 0) return result;
-  if (count < 1 || count > 9999) return 2;
-  growTo(maxima, count);
-  growTo(minima, count);
-  std::vector<float> row(count);
-  for (int r = 0; r < rows; ++r) {
-    readRow(series, row);
-    if (r == 0) {
-      std::copy(row.begin(), row.end(), maxima.begin());
-      std::copy(row.begin(), row.end(), minima.begin());
-    }
-    widen(row, maxima, minima);
-  }
-  return 0;
+  return scanRange(Scanned::values, 9999, rows, maxima, minima);
 }
 
 int ScanGrowthRange(int rows, std::vector<float>& maxima, std::vector<float>& minima) {
-  TextReader series(predictionSettings.inputFileName);
-  if (!series.isOpen()) return 1;
-  std::uint32_t count = 0;
-  if (int result = skipCommentAndCount(series, count); result != 0) return result;
-  if (count >= 10000) return 2;
-  growTo(maxima, count);
-  growTo(minima, count);
-  // A series of one row has no growth rate: its range stays empty at 0.
-  std::fill_n(maxima.begin(), count, 0.0f);
-  std::fill_n(minima.begin(), count, 0.0f);
-  std::vector<float> previous(count), row(count);
-  readRow(series, previous);
-  snapRow(previous);
-  for (int r = 1; r < rows; ++r) {
-    readRow(series, row);
-    toGrowthRates(row, previous);
-    if (r == 1) {
-      std::copy(row.begin(), row.end(), maxima.begin());
-      std::copy(row.begin(), row.end(), minima.begin());
-    }
-    widen(row, maxima, minima);
-  }
-  return 0;
+  return scanRange(Scanned::growthRates, 9999, rows, maxima, minima);
 }

@@ -16,6 +16,13 @@ const std::string advice =
     "\t(3) Reduce Precision level;\nYou may also consider:\n"
     "\t(4) Reduce the number of variables in your data set.\nSee the User's Guide\n";
 
+// Items 4 to 6 of a report of one variable.
+std::string summary(const std::string& average, const std::string& best, const std::string& weight,
+                    const std::string& error = "0.605") {
+  return "Weighted Average\n" + average + "  \nHighest Probability\n" + best + "  " + weight +
+         "\nError of each number\n" + error + "  \n";
+}
+
 // One variable ranging from 0 to 11 at precision 10: step 1.21, so level 4
 // shows 4.235 and level 6 shows 6.655.
 class LinearReportTest : public Scratch {
@@ -39,34 +46,34 @@ struct ReportCase {
 const ReportCase reportCases[] = {
     {"RealPlus", 1, 1, {"0000001111     30", "0000111111     10"},
      columns + "4.235       30\n6.655       10\n" + dashes +
-         "Weighted Average\n4.84  \nHighest Probability\n4.235  30\nError of each number\n0.605  \n"},
+         summary("4.84", "4.235", "30")},
     {"IntegerPlus", 1, 2, {"0000001111     30", "0000111111     10"},
      columns + "4       30\n7       10\n" + dashes +
-         "Weighted Average\n5  \nHighest Probability\n4  30\nError of each number\n0.605  \n"},
+         summary("5", "4", "30")},
     {"AvgMaxReal", 1, 3, {"0000001111     30", "0000111111     10"},
-     "Weighted Average\n4.84  \nHighest Probability\n4.235  30\nError of each number\n0.605  \n"},
+     summary("4.84", "4.235", "30")},
     {"AvgMaxInteger", 1, 4, {"0000001111     30", "0000111111     10"},
-     "Weighted Average\n5  \nHighest Probability\n4  30\nError of each number\n0.605  \n"},
+     summary("5", "4", "30")},
     {"MinusLayoutSevenOnes", 2, 1, {"1111111000     5"},
      columns + "4.235       5\n" + dashes +
-         "Weighted Average\n4.235  \nHighest Probability\n4.235  5\nError of each number\n0.605  \n"},
+         summary("4.235", "4.235", "5")},
     {"ZeroLayout", 3, 1, {"0001000000     5", "0000000000     5"},
      columns + "4.235       5\n0.605       5\n" + dashes +
-         "Weighted Average\n2.42  \nHighest Probability\n4.235  5\nError of each number\n0.605  \n"},
+         summary("2.42", "4.235", "5")},
     {"WeightsAsReadAndTruncated", 1, 1, {"0000001111     7.9", "0000111111     1234567"},
      columns + "4.235       7.9\n6.655       1.23457e+06\n" + dashes +
-         "Weighted Average\n6.65499  \nHighest Probability\n6.655  1234567\nError of each number\n0.605  \n"},
+         summary("6.65499", "6.655", "1234567")},
     {"EqualWeightsKeepTheFirst", 1, 1, {"0000111111     10", "0000001111     10"},
      columns + "6.655       10\n4.235       10\n" + dashes +
-         "Weighted Average\n5.445  \nHighest Probability\n6.655  10\nError of each number\n0.605  \n"},
+         summary("5.445", "6.655", "10")},
     {"CandidateSplitOverLines", 1, 1, {"00000\r\n\t01111     30"},
      columns + "4.235       30\n" + dashes +
-         "Weighted Average\n4.235  \nHighest Probability\n4.235  30\nError of each number\n0.605  \n"},
+         summary("4.235", "4.235", "30")},
     {"NoCandidateReal", 1, 1, {}, columns + advice + dashes},
     {"NoCandidateAvgMax", 1, 3, {}, advice},
     // Scores near the engine's saturation: their sum needs more than 32 bits.
     {"SaturatedScores", 1, 3, {"0000001111     2100000000", "0000001111     2100000000", "0000001111     2100000000"},
-     "Weighted Average\n4.235  \nHighest Probability\n4.235  2100000000\nError of each number\n0.605  \n"},
+     summary("4.235", "4.235", "2100000000")},
 };
 
 class LinearReportCases : public LinearReportTest, public ::testing::WithParamInterface<ReportCase> {};
@@ -153,7 +160,7 @@ TEST_F(LinearReportTest, DirectoryRunListsEveryReportUnderItsHeading) {
   ASSERT_TRUE(listOutput.close());
   const std::string heading = "\n********************************************\nInput file: ";
   EXPECT_EQ(report(), crlf(heading + "first.txt\n\n" +
-                           "Weighted Average\n4.235  \nHighest Probability\n4.235  30\nError of each number\n0.605  \n" +
+                           summary("4.235", "4.235", "30") +
                            heading + "second.txt\n\n" + advice));
 }
 
