@@ -48,14 +48,16 @@ TEST_F(EncoderTest, ExponentialWithRowsEqualToTrendHasNoTrainingVector) {
   EXPECT_EQ(read("example1.usd"), crlf("**\n10   1\n0000000011\n "));
 }
 
-TEST_F(EncoderTest, ExponentialOpensAllFilesBeforeChecking) {
+TEST_F(EncoderTest, ExponentialAndEnumerativeOpenAllFilesBeforeChecking) {
   write("example2a.txt", "**1 1 2 3 4 5");
-  for (const char* name : {"example1.trn", "example1.rec", "example1.usd"}) write(name, "old");
   std::filesystem::create_directory("example1.rtn");
-  EXPECT_EQ(EncodeExponential(1), 3);
-  EXPECT_EQ(read("example1.trn"), "");
-  EXPECT_EQ(read("example1.rec"), "");
-  EXPECT_EQ(read("example1.usd"), "");
+  for (auto encode : {EncodeExponential, EncodeEnumerative}) {
+    for (const char* name : {"example1.trn", "example1.rec", "example1.usd"}) write(name, "old");
+    EXPECT_EQ(encode(1), 3);
+    EXPECT_EQ(read("example1.trn"), "");
+    EXPECT_EQ(read("example1.rec"), "");
+    EXPECT_EQ(read("example1.usd"), "");
+  }
 }
 
 // N = 3, V = 2, "0" layout: variable 0 changes fastest.
