@@ -87,30 +87,29 @@ std::vector<float> currentSteps(std::size_t variables, int levels) {
 }
 
 VectorWindow::VectorWindow(EngineFiles& files, int trend, std::size_t variables)
-    : files_(files), trend_(trend), variables_(variables), groups_(static_cast<std::size_t>(trend)),
-      values_(static_cast<std::size_t>(trend)) {}
+    : files_(files), trend_(trend), variables_(variables), values_(static_cast<std::size_t>(trend)) {}
 
 void VectorWindow::add(const std::string& groups, const std::vector<float>& values) {
   std::int64_t row = added_++;
-  groups_[slot(row)] = groups;
+  rowLength_ = groups.size();
+  if (row >= trend_) window_.erase(0, rowLength_);
+  window_ += groups;
   values_[slot(row)] = values;
   if (row < trend_) files_[EngineFiles::retraining].plain(groups);
   if (row >= trend_ - 1) {
-    TextWriter& training = files_[EngineFiles::training];
-    for (std::int64_t r = row - trend_ + 1; r <= row; ++r) training.plain(groups_[slot(r)]);
-    training << "\n";
+    files_[EngineFiles::training].plain(window_);
+    files_[EngineFiles::training] << "\n";
   }
 }
 
 void VectorWindow::finish(HistoryRows* history) {
   if (added_ == 0) return;
   std::int64_t first = std::max<std::int64_t>(0, added_ - trend_ + 1);
-  for (std::int64_t r = first; r < added_; ++r) {
-    files_[EngineFiles::recognition] << groups_[slot(r)];
-    if (history) {
-      std::vector<float>& kept = history->row(static_cast<std::size_t>(r - first), variables_ + 1);
-      std::copy(values_[slot(r)].begin(), values_[slot(r)].end(), kept.begin());
-    }
+  std::size_t known = static_cast<std::size_t>(added_ - first);
+  files_[EngineFiles::recognition].plain(std::string_view(window_).substr(window_.size() - known * rowLength_));
+  for (std::int64_t r = first; history && r < added_; ++r) {
+    std::vector<float>& kept = history->row(static_cast<std::size_t>(r - first), variables_ + 1);
+    std::copy(values_[slot(r)].begin(), values_[slot(r)].end(), kept.begin());
   }
   files_[EngineFiles::training] << "\n";
 }

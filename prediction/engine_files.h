@@ -83,6 +83,8 @@ class VectorWindow {
   int trend_;
   std::size_t variables_;
   std::int64_t added_ = 0;
-  std::vector<std::string> groups_;
+  // The groups of the kept rows, oldest first; every row has the same length.
+  std::string window_;
+  std::size_t rowLength_ = 0;
   std::vector<std::vector<float>> values_;
 };

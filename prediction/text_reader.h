@@ -21,8 +21,6 @@ class TextReader {
   void close();
   bool isOpen() const { return file_ != nullptr; }
 
-  // Takes the character `peek` has just returned.
-  void skip() { ++position_; }
   // The next character (0 .. 255), or `end`.
   int get() {
     int c = peek();
@@ -54,6 +52,10 @@ class TextReader {
     if (c != end) get();
     return c;
   }
+
+  // Takes a run of decimal digits, appending them to `digits` when given;
+  // returns how many.
+  int takeDigits(std::string* digits);
 
   // Takes characters up to and including the first `stop`; false when the
   // file ends first. Each character taken is appended to `copy` when given.

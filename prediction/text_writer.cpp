@@ -5,6 +5,8 @@
 bool TextWriter::open(const std::string& path) {
   close();
   file_ = std::fopen(path.c_str(), "wb");
+  // This writer buffers itself.
+  if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
   failed_ = false;
   buffer_.clear();
   buffer_.reserve(flushSize + 2);

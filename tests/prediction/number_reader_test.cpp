@@ -1,6 +1,8 @@
 #include "prediction/number_reader.h"
 
 #include <cfloat>
+#include <charconv>
+#include <vector>
 #include <string>
 
 #include "scratch.h"
@@ -40,6 +42,29 @@ TEST_F(NumberReaderTest, InputValues) {
   ASSERT_TRUE(readInputNumber(reader, tiny));
   EXPECT_EQ(tiny, 0.0f);
   EXPECT_FALSE(readInputNumber(reader, tiny));
+}
+
+// Short values take a quicker conversion; it must round as the general one does.
+TEST_F(NumberReaderTest, ShortValuesRoundAsTheGeneralConversion) {
+  std::vector<std::string> tokens;
+  unsigned seed = 7;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 22695477u + 1;
+    std::string digits = std::to_string(seed % 100000000u);
+    std::size_t point = (seed >> 3) % (digits.size() + 1);
+    tokens.push_back(((seed >> 7) % 2 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point) + "1");
+    tokens.push_back(digits.substr(0, 1 + (seed >> 11) % digits.size()));
+  }
+  std::string text;
+  for (const std::string& token : tokens) text += token + " ";
+  write("numbers.txt", text);
+  TextReader reader("numbers.txt");
+  for (const std::string& token : tokens) {
+    float value = 0, expected = 0;
+    ASSERT_TRUE(readInputNumber(reader, value));
+    std::from_chars(token.data(), token.data() + token.size(), expected);
+    ASSERT_EQ(value, expected) << token;
+  }
 }
 
 TEST_F(NumberReaderTest, RealsAsAStreamReadsThem) {
