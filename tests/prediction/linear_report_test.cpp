@@ -105,6 +105,16 @@ TEST_F(LinearReportTest, VariableWithEqualValues) {
                            "Error of each number\n0.605  0  \n"));
 }
 
+// Whole numbers beyond the int range saturate instead of being undefined.
+TEST_F(LinearReportTest, IntegerKindsSaturate) {
+  setRange(0, -3e38f, 3e38f);
+  write("example1.dat", engineListing({"1111111111     5", "0000000001     5"}));
+  ASSERT_EQ(ReportLinear(1, 2, 0), 0);
+  EXPECT_EQ(report(), crlf(columns + "2147483647       5\n-2147483648       5\n" + dashes +
+                           summary("0", "2147483647", "5", "3.3e+37")));
+  EXPECT_EQ(predictionSettings.historyRows.value(4, 0), 0.0f);
+}
+
 TEST_F(LinearReportTest, OutputFileThatCannotBeOpenedEmptiesTheResults) {
   write("example2b.txt", "old report");
   EXPECT_EQ(ReportLinear(1, 1, -1), 1);
