@@ -1,11 +1,17 @@
 #include "prediction/text_reader.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 constexpr std::size_t bufferSize = 1 << 16;
 }
 
 bool TextReader::open(const std::string& path) {
   close();
+  // A directory opens as a stream that reads nothing; it is no file to read.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
   file_ = std::fopen(path.c_str(), "rb");
   // This reader buffers itself.
   if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
