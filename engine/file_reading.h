@@ -51,6 +51,23 @@ class InputFile {
   // only at the end of the file. Returns how many were read.
   std::size_t readNonBlank(char* dest, std::size_t count);
 
+  // Calls accept(c) for each following character that is not white space,
+  // until accept returns false (that character is then consumed) or the file
+  // ends. The block-wise form of a getNonBlank loop.
+  template <class Accept>
+  void scanNonBlank(Accept&& accept) {
+    while (next_ != end_ || refill(1)) {
+      for (const char* p = next_; p != end_; ++p) {
+        if (isBlank(static_cast<unsigned char>(*p))) continue;
+        if (!accept(*p)) {
+          next_ = p + 1;
+          return;
+        }
+      }
+      next_ = end_;
+    }
+  }
+
   // Reads raw characters up to and including c; false when the file ends first.
   bool skipPast(char c);
 
