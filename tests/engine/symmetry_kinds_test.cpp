@@ -9,6 +9,9 @@
 #include "engine/settings.h"
 #include "engine/symmetry.h"
 #include "engine/symmetry_scaling1d.h"
+#include "engine/training.h"
+#include "scratch_files.h"
+#include "training_data.h"
 
 namespace {
 
@@ -56,6 +59,7 @@ class SymmetryKinds : public testing::Test {
   }
 
   EngineSettings saved_;
+  testing_support::ScratchFiles files_;
 };
 
 struct KindCount {
@@ -112,6 +116,39 @@ TEST_F(SymmetryKinds, CodesOfOneOperationStoreTheSamePatterns) {
   EXPECT_EQ(stored(33, input), rotationScaling);
   EXPECT_EQ(stored(34, input), rotationScaling);
   EXPECT_NE(stored(31, input), rotationScaling);
+}
+
+TEST_F(SymmetryKinds, TrainingStoresEachVectorThenItsVariants) {
+  // The single one at (5, 7), then a vector whose segment is empty: the 2-D
+  // kinds store that one again, the 1-D scaling nothing.
+  engineSettings.trainingFileName = files_.path("kinds.trn");
+  const std::string single = imageVector({{5, 7}}), empty = imageVector({});
+  files_.write("kinds.trn",
+               testing_support::trainingFileText(std::to_string(kNeurons), single + "\n" + empty + "\n"));
+  struct Case {
+    const char* what;
+    int type, xDimension, yDimension;
+    std::size_t patterns;
+  };
+  const Case cases[] = {
+      {"1-D scaling", 3, kSide * kSide, -1, 1 + 120 + 1},
+      {"2-D scaling", 21, kSide, kSide, 1 + 7767 + 2},
+      {"rotation with translation", 31, kSide, kSide, 1 + 1 + 36 * 1600 + 2},
+      {"rotation with scaling", 32, kSide, kSide, 1 + 1 + 36 * (2 + 7765) + 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engineSettings.xDimension = c.xDimension;
+    engineSettings.yDimension = c.yDimension;
+    ASSERT_EQ(kv_train(c.type), 0);
+    std::vector<std::int32_t> sizes;
+    engine::forEachStoredPattern([&](std::span<const std::int32_t> positions) {
+      sizes.push_back(static_cast<std::int32_t>(positions.size()));
+    });
+    ASSERT_EQ(sizes.size(), c.patterns);
+    EXPECT_EQ(sizes.front(), 2);  // the vector as read, the outside one included
+    EXPECT_EQ(sizes.back(), 1);   // the empty segment's vector (again, for the 2-D kinds)
+  }
 }
 
 }  // namespace
