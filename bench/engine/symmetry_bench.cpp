@@ -8,10 +8,12 @@
 // A third run builds the engine's variants without storing them.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -305,4 +307,14 @@ BENCHMARK(BM_RotationScalingVariantsOnly)->Unit(benchmark::kMillisecond)->Iterat
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Each vector's store is released before the next one is trained; keeping
+  // the freed memory in the process lets the next store reuse it, so the
+  // runs measure the appends rather than the system's first touch of fresh
+  // pages (which costs more than all of the engine's work on some machines).
+  mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
