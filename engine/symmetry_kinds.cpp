@@ -5,6 +5,7 @@
 #include "engine/symmetry_rotation.h"
 #include "engine/symmetry_scaling1d.h"
 #include "engine/symmetry_scaling2d.h"
+#include "engine/symmetry_segment.h"
 #include "engine/symmetry_variant_writer.h"
 
 namespace {
@@ -21,8 +22,11 @@ SegmentGeometry imageSegment() {
   return {engineSettings.symmetryStart, engineSettings.xDimension, engineSettings.yDimension};
 }
 
+// The dispatcher runs a kind only on a segment that fits; the kinds are
+// public too, so they check again rather than write outside the vector.
 template <class Kind>
-void storeVariants(std::string_view vector, const SegmentGeometry& segment, Kind kind) {
+void storeVariants(std::string_view vector, bool segmentFits, const SegmentGeometry& segment, Kind kind) {
+  if (!segmentFits) return;
   StoreSink sink;
   kind(splitAtSegment(vector, segment), segment, sink);
 }
@@ -31,17 +35,18 @@ void storeVariants(std::string_view vector, const SegmentGeometry& segment, Kind
 
 void kv_SymScaling1D(int, std::string_view vector) {
   scalingLength = engineSettings.xDimension;
-  storeVariants(vector, {engineSettings.symmetryStart, scalingLength, 1}, storeScalings1D);
+  storeVariants(vector, segmentFits1D(vector.size()), {engineSettings.symmetryStart, scalingLength, 1},
+                storeScalings1D);
 }
 
 void kv_SymScaling2D(int, std::string_view vector) {
-  storeVariants(vector, imageSegment(), storeScalings2D);
+  storeVariants(vector, segmentFits2D(vector.size()), imageSegment(), storeScalings2D);
 }
 
 void kv_SymzRotate2D(int, std::string_view vector) {
-  storeVariants(vector, imageSegment(), storeRotations2D);
+  storeVariants(vector, segmentFits2D(vector.size()), imageSegment(), storeRotations2D);
 }
 
 void kv_SymzRotateScaling2D(int, std::string_view vector) {
-  storeVariants(vector, imageSegment(), storeRotationScalings2D);
+  storeVariants(vector, segmentFits2D(vector.size()), imageSegment(), storeRotationScalings2D);
 }

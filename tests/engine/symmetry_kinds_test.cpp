@@ -118,6 +118,19 @@ TEST_F(SymmetryKinds, CodesOfOneOperationStoreTheSamePatterns) {
   EXPECT_NE(stored(31, input), rotationScaling);
 }
 
+TEST_F(SymmetryKinds, CalledDirectlyOnASegmentThatDoesNotFitTheyStoreNothing) {
+  const std::string input = imageVector({{5, 7}});
+  engineSettings.symmetryStart = -1;
+  for (auto kind : {kv_SymScaling1D, kv_SymScaling2D, kv_SymzRotate2D, kv_SymzRotateScaling2D}) {
+    kind(0, input);
+    EXPECT_TRUE(sizeList.IsEmpty());
+  }
+  engineSettings.symmetryStart = kSegmentStart;
+  engineSettings.yDimension = kSide + 1;  // 40 x 41 is not the segment's length
+  kv_SymScaling2D(0, input);
+  EXPECT_TRUE(sizeList.IsEmpty());
+}
+
 TEST_F(SymmetryKinds, TrainingStoresEachVectorThenItsVariants) {
   // The single one at (5, 7), then a vector whose segment is empty: the 2-D
   // kinds store that one again, the 1-D scaling nothing.
