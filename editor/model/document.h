@@ -116,17 +116,17 @@ class Document {
   friend class JEDelete;
   class ChangeScope;
 
-  void RecordDeletion(bool chainFirst);
-  void RecordOverwrittenRun(std::string_view text, bool& chained);
-  int OverwriteSteps(std::string_view text, bool afterSelection) const;
+  void RecordDeletion();
+  void OverwriteAtCaret(std::string_view text, bool record, bool& chained);
   void InsertPlainText(std::string_view text);
   void CollapseSelectionAtCaret();
   void OrderSelection();
   void ResetText(std::vector<std::string>&& lines);
 
   void MarkLines(int first, int last);
-  void MarkLinesFrom(int first);
+  void MarkLinesFrom(int first) { MarkLines(first, DocumentChange::kToEnd); }
   void MarkCaret() { caretPending_ = true; }
+  void ReportChanges();
 
   LineStore lines_;
   EditPos caret_{lines_};
