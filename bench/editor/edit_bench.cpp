@@ -75,18 +75,25 @@ void BM_TypeInALine(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeInALine)->UseManualTime();
 
-void BM_SplitAndJoinALine(benchmark::State& state) {
+// Times an edit of the document against the same change made directly on
+// a vector holding the same lines.
+template <class Edit, class Reference>
+void CompareWithVector(benchmark::State& state, Edit&& edit, Reference&& change) {
   editor::Document document;
   Fill(document, kLines);
   std::vector<std::string> reference = SampleLines(kLines);
-  Compare(
-      state, "vs_vector",
-      [&] {
+  Compare(state, "vs_vector", [&] { edit(document); }, [&] { change(reference); });
+}
+
+void BM_SplitAndJoinALine(benchmark::State& state) {
+  CompareWithVector(
+      state,
+      [](editor::Document& document) {
         PlaceCaret(document, kMiddle, 25);
         document.InsertChar('\n', true);
         document.Undo();
       },
-      [&] {
+      [](std::vector<std::string>& reference) {
         std::string& line = reference[kMiddle];
         std::string tail = line.substr(25);
         line.resize(25);
@@ -98,19 +105,16 @@ void BM_SplitAndJoinALine(benchmark::State& state) {
 BENCHMARK(BM_SplitAndJoinALine)->UseManualTime();
 
 void BM_DeleteAThousandLinesAndUndo(benchmark::State& state) {
-  editor::Document document;
-  Fill(document, kLines);
-  std::vector<std::string> reference = SampleLines(kLines);
-  Compare(
-      state, "vs_vector",
-      [&] {
+  CompareWithVector(
+      state,
+      [](editor::Document& document) {
         document.SelStart().Set(kMiddle, 10);
         document.SelEnd().Set(kMiddle + 1000, 10);
         document.Caret() = document.SelEnd();
         document.DeleteSelection(true);
         document.Undo();
       },
-      [&] {
+      [](std::vector<std::string>& reference) {
         const auto first = reference.begin() + kMiddle + 1;
         std::vector<std::string> removed(std::make_move_iterator(first), std::make_move_iterator(first + 1000));
         reference.erase(first, first + 1000);

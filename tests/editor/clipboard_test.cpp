@@ -12,11 +12,7 @@ using test::Text;
 
 class Clipboard : public ::testing::Test {
  protected:
-  void Select(int line0, int column0, int line1, int column1) {
-    document.SelStart().Set(line0, column0);
-    document.SelEnd().Set(line1, column1);
-    document.Caret().Set(line1, column1);
-  }
+  void Select(int line0, int column0, int line1, int column1) { test::Select(document, line0, column0, line1, column1); }
   Document document;
 };
 
@@ -28,9 +24,7 @@ TEST_F(Clipboard, CopyPutsCrLfBetweenLinesAndPasteTakesThemBack) {
   EXPECT_EQ(copied, "bc\r\nde\r\nf");
   EXPECT_EQ(Text(document.Lines()), "abc\nde\nfg");
 
-  document.Caret().Set(2, 2);
-  document.SelStart() = document.Caret();
-  document.SelEnd() = document.Caret();
+  test::PlaceCaret(document, 2, 2);
   document.Paste(copied);
   EXPECT_EQ(Text(document.Lines()), "abc\nde\nfgbc\nde\nf");
   ASSERT_EQ(document.GetJournal().Size(), 1);
@@ -86,9 +80,7 @@ TEST_F(Clipboard, PasteReplacesTheSelection) {
 
 TEST_F(Clipboard, DeleteRemovesOnlyASelection) {
   test::Load(document, "abc");
-  document.Caret().Set(0, 1);
-  document.SelStart() = document.Caret();
-  document.SelEnd() = document.Caret();
+  test::PlaceCaret(document, 0, 1);
   document.DeleteSelected();
   EXPECT_EQ(Text(document.Lines()), "abc");
   Select(0, 1, 0, 2);

@@ -14,16 +14,8 @@ using test::Text;
 
 class DocumentEdit : public ::testing::Test {
  protected:
-  void Select(int line0, int column0, int line1, int column1) {
-    document.SelStart().Set(line0, column0);
-    document.SelEnd().Set(line1, column1);
-    document.Caret().Set(line1, column1);
-  }
-  void PlaceCaret(int line, int column) {
-    document.Caret().Set(line, column);
-    document.SelStart() = document.Caret();
-    document.SelEnd() = document.Caret();
-  }
+  void Select(int line0, int column0, int line1, int column1) { test::Select(document, line0, column0, line1, column1); }
+  void PlaceCaret(int line, int column) { test::PlaceCaret(document, line, column); }
   void Type(std::string_view text) {
     for (char c : text) document.InsertChar(c, true);
   }
@@ -260,9 +252,7 @@ TEST_F(DocumentEdit, EveryEditLeavesTheEmptySelectionAtTheCaret) {
 
 TEST_F(DocumentEdit, ABackwardSelectionIsDeletedInTextOrder) {
   Load(document, "abc\ndef");
-  document.SelStart().Set(1, 1);
-  document.SelEnd().Set(0, 1);
-  document.Caret().Set(0, 1);
+  Select(1, 1, 0, 1);
   document.DeleteSelection(true);
   EXPECT_EQ(Text(document.Lines()), "aef");
   ExpectCaret(0, 1);

@@ -12,11 +12,7 @@ using test::Text;
 
 class Search : public ::testing::Test {
  protected:
-  void PlaceCaret(int line, int column) {
-    document.Caret().Set(line, column);
-    document.SelStart() = document.Caret();
-    document.SelEnd() = document.Caret();
-  }
+  void PlaceCaret(int line, int column) { test::PlaceCaret(document, line, column); }
   void ExpectSelection(int line, int start, int end) const {
     EXPECT_EQ(document.SelStart().GetLine(), line);
     EXPECT_EQ(document.SelStart().GetColumn(), start);
@@ -136,9 +132,8 @@ TEST_F(Search, ReplaceAllCoversTheWholeText) {
   for (const Case& c : cases) {
     test::Load(document, c.text);
     // The caret after the last match: matches at and before it count too.
-    document.Caret().ToLineEnd(true);
-    document.SelStart() = document.Caret();
-    document.SelEnd() = document.Caret();
+    const int last = document.Lines().LastLine();
+    PlaceCaret(last, document.Lines().Length(last));
     const SearchOptions options{.findText = c.find, .replaceText = c.replace, .matchCase = c.matchCase,
                                 .wholeWord = c.wholeWord};
     EXPECT_EQ(document.ReplaceAll(options), c.count) << c.text;
