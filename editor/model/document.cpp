@@ -74,11 +74,18 @@ void Document::CollapseSelectionAtCaret() {
 }
 
 void Document::OrderSelection() {
+  KeepInside();
   const EditPos start = selStart_;
   const EditPos end = selEnd_;
   const bool swapped = start > end;
   selStart_ = swapped ? end : start;
   selEnd_ = swapped ? start : end;
+}
+
+void Document::KeepInside() {
+  caret_.KeepInside();
+  selStart_.KeepInside();
+  selEnd_.KeepInside();
 }
 
 void Document::SelectAll() {
@@ -140,6 +147,7 @@ void Document::DeleteSelection(bool record) {
 
 void Document::DeleteChar() {
   ChangeScope scope(*this);
+  caret_.KeepInside();
   const int line = caret_.GetLine();
   const int column = caret_.GetColumn();
   caret_.Set(line, column);
@@ -226,6 +234,7 @@ void Document::InsertPlainText(std::string_view text) {
 }
 
 void Document::Replace(std::string_view text) {
+  KeepInside();
   if (!HasSelection()) return;
   ChangeScope scope(*this);
   // A replacement takes the place of the selection only, whatever the mode.
@@ -238,6 +247,7 @@ void Document::Replace(std::string_view text) {
 void Document::Undo() {
   if (journal_.Empty()) return;
   ChangeScope scope(*this);
+  KeepInside();
   caret_.FixColumn();
   bool chained = true;
   while (chained && !journal_.Empty()) {
@@ -273,6 +283,7 @@ void JEDelete::Undo(Document& document) const {
 
 void Document::ClearAll() {
   ChangeScope scope(*this);
+  KeepInside();
   caret_.FixColumn();
   selStart_.Set(0, 0);
   selEnd_.ToLineEnd(true);

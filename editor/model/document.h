@@ -120,6 +120,7 @@ class Document {
   void OverwriteAtCaret(std::string_view text, bool record, bool& chained);
   void InsertPlainText(std::string_view text);
   void CollapseSelectionAtCaret();
+  void KeepInside();
   void OrderSelection();
   void ResetText(std::vector<std::string>&& lines);
 

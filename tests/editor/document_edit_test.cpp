@@ -250,6 +250,24 @@ TEST_F(DocumentEdit, EveryEditLeavesTheEmptySelectionAtTheCaret) {
   ExpectCaret(0, 3);
 }
 
+TEST_F(DocumentEdit, PositionsOutsideTheTextAreBroughtInsideBeforeAnEdit) {
+  Load(document, "abc\nde");
+  PlaceCaret(0, 40);
+  document.InsertChar('!', true);
+  EXPECT_EQ(Text(document.Lines()), "abc!\nde");
+  PlaceCaret(9, 1);
+  document.InsertText("?", true);
+  EXPECT_EQ(Text(document.Lines()), "abc!\nd?e");
+  Select(0, -3, 7, 9);
+  std::string copied;
+  EXPECT_EQ(document.CopySelection(copied), CopyResult::Copied);
+  EXPECT_EQ(copied, "abc!\r\nd?e");
+  document.DeleteSelection(true);
+  EXPECT_EQ(Text(document.Lines()), "");
+  document.Undo();
+  EXPECT_EQ(Text(document.Lines()), "abc!\nd?e");
+}
+
 TEST_F(DocumentEdit, ABackwardSelectionIsDeletedInTextOrder) {
   Load(document, "abc\ndef");
   Select(1, 1, 0, 1);
