@@ -41,25 +41,34 @@ std::size_t OverwriteSteps(std::string_view text) {
 
 Document::Document() = default;
 
-void Document::MarkLines(int first, int last) {
+void Document::BeginChanges() { lineCountBefore_ = lines_.Count(); }
+
+void Document::MarkBand(int first, int end, bool linesMoved) {
+  // The lines before the first changed one and the lines after the last one
+  // are the same in the text before and after the whole operation, so the
+  // bands of its steps add up by keeping the smallest of each.
+  const int unchangedAfter = lines_.Count() - end;
   if (!textPending_) {
     textPending_ = true;
     pendingFirst_ = first;
-    pendingLast_ = last;
+    pendingUnchangedAfter_ = unchangedAfter;
+    pendingMoved_ = linesMoved;
     return;
   }
   pendingFirst_ = std::min(pendingFirst_, first);
-  if (pendingLast_ != DocumentChange::kToEnd)
-    pendingLast_ = last == DocumentChange::kToEnd ? last : std::max(pendingLast_, last);
+  pendingUnchangedAfter_ = std::min(pendingUnchangedAfter_, unchangedAfter);
+  pendingMoved_ = pendingMoved_ || linesMoved;
 }
 
 void Document::ReportChanges() {
   if (!textPending_ && !caretPending_) return;
   DocumentChange change;
   change.text = textPending_;
-  change.firstLine = std::min(pendingFirst_, lines_.LastLine());
-  change.lastLine = pendingLast_ == DocumentChange::kToEnd ? pendingLast_ : std::min(pendingLast_, lines_.LastLine());
+  change.firstLine = pendingFirst_;
+  change.lastLine = pendingMoved_ ? DocumentChange::kToEnd : lines_.Count() - pendingUnchangedAfter_ - 1;
   change.lineCount = lines_.Count();
+  change.lineCountBefore = lineCountBefore_;
+  change.unchangedAfter = pendingUnchangedAfter_;
   change.caret = caretPending_;
   change.caretLine = caret_.GetLine();
   change.caretColumn = caret_.GetColumn();
@@ -133,12 +142,12 @@ void Document::DeleteSelection(bool record) {
   const int lastColumn = selEnd_.GetColumn();
   if (firstLine == lastLine) {
     lines_.EraseChars(firstLine, firstColumn, lastColumn - firstColumn);
-    MarkLines(firstLine, firstLine);
+    MarkLine(firstLine);
   } else {
     const std::string rest = lines_[lastLine].substr(static_cast<std::size_t>(lastColumn));
     lines_.ReplaceTail(firstLine, firstColumn, rest);
     lines_.EraseLines(firstLine + 1, lastLine - firstLine);
-    MarkLinesFrom(firstLine);
+    MarkBand(firstLine, firstLine + 1, true);
   }
   modified_ = true;
   caret_.Set(firstLine, firstColumn);
@@ -154,12 +163,12 @@ void Document::DeleteChar() {
   if (column >= lines_.Length(line)) {
     if (line < lines_.LastLine()) {
       lines_.JoinWithNext(line);
-      MarkLinesFrom(line);
+      MarkBand(line, line + 1, true);
       modified_ = true;
     }
   } else {
     lines_.EraseChars(line, column, 1);
-    MarkLines(line, line);
+    MarkLine(line);
     modified_ = true;
   }
   CollapseSelectionAtCaret();
@@ -187,7 +196,7 @@ void Document::OverwriteAtCaret(std::string_view text, bool record, bool& chaine
   if (record)
     journal_.Push(std::make_unique<JEDelete>(caret_, lines_[line].substr(static_cast<std::size_t>(column), count), chained));
   lines_.EraseChars(line, column, static_cast<int>(count));
-  MarkLines(line, line);
+  MarkLine(line);
   modified_ = true;
   chained = true;
 }
@@ -213,7 +222,7 @@ void Document::InsertPlainText(std::string_view text) {
   const std::size_t firstBreak = text.find('\n');
   if (firstBreak == std::string_view::npos) {
     lines_.InsertChars(line, column, text);
-    MarkLines(line, line);
+    MarkLine(line);
     caret_.Set(line, column + static_cast<int>(text.size()));
   } else {
     // The new lines go in with one move of the lines after them.
@@ -227,7 +236,7 @@ void Document::InsertPlainText(std::string_view text) {
     added.push_back(std::move(last));
     const int addedCount = static_cast<int>(added.size());
     lines_.InsertLines(line + 1, std::move(added));
-    MarkLinesFrom(line);
+    MarkBand(line, line + addedCount + 1, true);
     caret_.Set(line + addedCount, lastColumn);
   }
   CollapseSelectionAtCaret();
@@ -289,7 +298,6 @@ void Document::ClearAll() {
   selEnd_.ToLineEnd(true);
   caret_ = selStart_;
   DeleteSelection(true);
-  MarkLinesFrom(0);
 }
 
 }  // namespace editor

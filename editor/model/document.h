@@ -124,9 +124,12 @@ class Document {
   void OrderSelection();
   void ResetText(std::vector<std::string>&& lines);
 
-  void MarkLines(int first, int last);
-  void MarkLinesFrom(int first) { MarkLines(first, DocumentChange::kToEnd); }
+  // The lines first to end - 1 of the text as it is now were changed;
+  // linesMoved when lines were inserted or removed.
+  void MarkBand(int first, int end, bool linesMoved);
+  void MarkLine(int line) { MarkBand(line, line + 1, false); }
   void MarkCaret() { caretPending_ = true; }
+  void BeginChanges();
   void ReportChanges();
 
   LineStore lines_;
@@ -141,9 +144,11 @@ class Document {
 
   DocumentView* view_ = nullptr;
   int scopeDepth_ = 0;
+  int lineCountBefore_ = 1;
   bool textPending_ = false;
   int pendingFirst_ = 0;
-  int pendingLast_ = 0;
+  int pendingUnchangedAfter_ = 0;
+  bool pendingMoved_ = false;
   bool caretPending_ = false;
 };
 

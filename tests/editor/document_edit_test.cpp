@@ -338,6 +338,8 @@ TEST_F(DocumentEdit, TheViewHearsOnceWhatEachOperationChanged) {
   EXPECT_EQ(view.changes[0].firstLine, 2);
   EXPECT_EQ(view.changes[0].lastLine, DocumentChange::kToEnd);
   EXPECT_EQ(view.changes[0].lineCount, 6);
+  EXPECT_EQ(view.changes[0].lineCountBefore, 4);
+  EXPECT_EQ(view.changes[0].unchangedAfter, 1);  // "l3"
   EXPECT_EQ(view.changes[0].caretLine, 4);
 
   view.changes.clear();
@@ -345,6 +347,8 @@ TEST_F(DocumentEdit, TheViewHearsOnceWhatEachOperationChanged) {
   ASSERT_EQ(view.changes.size(), 1u);
   EXPECT_EQ(view.changes[0].firstLine, 2);
   EXPECT_EQ(view.changes[0].lineCount, 4);
+  EXPECT_EQ(view.changes[0].lineCountBefore, 6);
+  EXPECT_EQ(view.changes[0].unchangedAfter, 1);
 
   view.changes.clear();
   PlaceCaret(3, 2);

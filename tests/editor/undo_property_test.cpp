@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -101,10 +102,45 @@ int UndoSteps(const Journal& journal) {
   return steps;
 }
 
+// Checks every notice against the text before and after: the lines outside
+// the reported band must be the same lines.
+class CheckingView : public DocumentView {
+ public:
+  explicit CheckingView(const Document& document) : document_(document), before_(test::LinesOf(document.Lines())) {}
+
+  void DocumentChanged(const DocumentChange& change) override {
+    const std::vector<std::string> after = test::LinesOf(document_.Lines());
+    EXPECT_EQ(change.lineCount, static_cast<int>(after.size()));
+    if (!change.text) {
+      EXPECT_EQ(after, before_);
+      return;
+    }
+    EXPECT_EQ(change.lineCountBefore, static_cast<int>(before_.size()));
+    ASSERT_GE(change.firstLine, 0);
+    ASSERT_LE(change.firstLine + change.unchangedAfter, std::min(after.size(), before_.size()));
+    for (int i = 0; i < change.firstLine; ++i) EXPECT_EQ(after[i], before_[i]) << "line " << i;
+    for (int i = 1; i <= change.unchangedAfter; ++i)
+      EXPECT_EQ(after[after.size() - i], before_[before_.size() - i]) << i << " from the end";
+    if (change.lastLine != DocumentChange::kToEnd) {
+      EXPECT_EQ(after.size(), before_.size());
+      EXPECT_EQ(change.lastLine, change.lineCount - change.unchangedAfter - 1);
+    }
+    ++notices;
+    before_ = after;
+  }
+  int notices = 0;
+
+ private:
+  const Document& document_;
+  std::vector<std::string> before_;
+};
+
 TEST(UndoProperty, RandomEditSequencesUndoToTheOriginalStepByStep) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
     Document document;
     test::Load(document, "alpha beta\n\ngamma\tdelta\nab ba cd dc");
+    CheckingView view(document);
+    document.SetView(&view);
     const std::string original = Text(document.Lines());
     RandomEdits edits(document, seed);
     std::vector<std::optional<std::string>> before;  // the text before each undo step
@@ -135,6 +171,8 @@ TEST(UndoProperty, RandomEditSequencesUndoToTheOriginalStepByStep) {
     EXPECT_EQ(Text(document.Lines()), original) << "seed " << seed;
     EXPECT_FALSE(document.Modified());
     EXPECT_EQ(document.SavedSize(), Recount(document.Lines()));
+    EXPECT_GT(view.notices, 0);
+    document.SetView(nullptr);
   }
 }
 
