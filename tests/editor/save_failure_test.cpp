@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,11 +22,14 @@ class FaultyOpener : public SinkOpener {
  public:
   std::size_t writeBudget = static_cast<std::size_t>(-1);
   bool failClose = false;
-  bool refuseNewFiles = false;
+  int refuseNewFiles = 0;  // the errno of a refused new file, or 0
   int opened = 0;
 
   std::unique_ptr<ByteSink> Open(const std::string& path, Mode mode) override {
-    if (refuseNewFiles && mode == Mode::CreateNew) return nullptr;
+    if (refuseNewFiles != 0 && mode == Mode::CreateNew) {
+      errno = refuseNewFiles;
+      return nullptr;
+    }
     auto sink = StandardSinkOpener().Open(path, mode);
     if (!sink) return nullptr;
     ++opened;
@@ -118,7 +122,7 @@ TEST_F(SaveFailure, SaveAsIntoAMissingFolderKeepsTheName) {
 
 TEST_F(SaveFailure, WithoutRoomInTheFolderTheFileIsRewrittenInPlace) {
   FaultyOpener faults;
-  faults.refuseNewFiles = true;
+  faults.refuseNewFiles = EACCES;
   EXPECT_EQ(document.Save(faults), SaveResult::Saved);
   EXPECT_EQ(ReadBytes(fileName).size(), document.SavedSize());
   EXPECT_FALSE(document.Modified());
@@ -128,6 +132,13 @@ TEST_F(SaveFailure, WithoutRoomInTheFolderTheFileIsRewrittenInPlace) {
   EXPECT_EQ(document.Save(faults), SaveResult::WriteFailed);
   EXPECT_TRUE(document.Modified());
   EXPECT_TRUE(document.CanUndo());
+}
+
+TEST_F(SaveFailure, WhenNoNewFileCanBeMadeForAnotherReasonTheFileIsNotTouched) {
+  FaultyOpener faults;
+  faults.refuseNewFiles = ENOSPC;
+  EXPECT_EQ(document.Save(faults), SaveResult::CannotOpen);
+  ExpectNothingChanged();
 }
 
 TEST(SaveTarget, TheFileKeepsItsPermissions) {
