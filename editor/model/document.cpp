@@ -4,30 +4,13 @@
 #include <memory>
 
 #include "editor/model/document_change_scope.h"
+#include "editor/model/text_span.h"
 
 namespace editor {
 namespace {
 
 // Deleted text is journalled in pieces of at most this many characters.
 constexpr std::size_t kJournalChunk = 32'759;
-
-// The text from start to end with '\n' at each line end crossed.
-std::string PlainText(const EditPos& start, const EditPos& end) {
-  const LineStore& lines = start.Lines();
-  const int firstLine = start.GetLine();
-  const int lastLine = end.GetLine();
-  const auto firstColumn = static_cast<std::size_t>(start.GetColumn());
-  const auto lastColumn = static_cast<std::size_t>(end.GetColumn());
-  if (firstLine == lastLine) return lines[firstLine].substr(firstColumn, lastColumn - firstColumn);
-  std::string text = lines[firstLine].substr(firstColumn);
-  text += '\n';
-  for (int i = firstLine + 1; i < lastLine; ++i) {
-    text += lines[i];
-    text += '\n';
-  }
-  text.append(lines[lastLine], 0, lastColumn);
-  return text;
-}
 
 // How many characters a text inserted in typeover mode types over: each
 // character of its first line (the line break included) and of its last line.
@@ -107,7 +90,8 @@ void Document::SelectAll() {
 
 void Document::RecordDeletion() {
   if (HasSelection()) {
-    const std::string text = PlainText(selStart_, selEnd_);
+    std::string text;
+    TextBetween(selStart_, selEnd_, "\n", text);
     // Every full piece is followed by one more entry, possibly empty, so the
     // number of entries is the same rule for every length.
     std::size_t at = 0;
