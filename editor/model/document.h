@@ -108,7 +108,9 @@ class Document {
   // Replace: finds the next occurrence in the search direction and replaces it.
   SearchResult ReplaceNext(const SearchOptions& options);
   // Replace All: replaces every occurrence in the whole text from its start,
-  // each as one undo step; returns how many. With none, nothing changes.
+  // wherever the caret is (no search is needed before it), each as one undo
+  // step; the caret ends after the last replacement. Returns how many; with
+  // none, nothing changes.
   int ReplaceAll(const SearchOptions& options);
 
  private:
