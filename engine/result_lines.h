@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/energy.h"
+
 // The result lines of the recognition modes, written to outputFile. A vector
 // argument is the printed form of the filled vector (PrintedVector::resultText).
 namespace engine {
-
-using Energy = std::uint32_t;
 
 // The best solution of a vector with its tie count, or " pattern can not be
 // classified " when the energy is 0.
