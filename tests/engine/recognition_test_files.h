@@ -2,24 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "engine/settings.h"
+#include "scratch_files.h"
 
-// A fresh directory per test for the engine's files, with the engine's file
-// names pointed into it. Settings are restored afterwards.
+// The engine's file names pointed into a scratch directory of the test's own;
+// the settings are restored afterwards.
 class EngineFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = engineSettings;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           (std::string("qv_") + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     engineSettings.trainingFileName = path("train.trn");
     engineSettings.retrainingFileName = path("retrain.rtn");
     engineSettings.recognitionFileName = path("recognize.rec");
@@ -27,12 +22,9 @@ class EngineFilesTest : public ::testing::Test {
     engineSettings.distributionFileName = path("patterns.usd");
   }
 
-  void TearDown() override {
-    engineSettings = saved_;
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { engineSettings = saved_; }
 
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string path(const std::string& name) const { return files_.path(name); }
 
   static void writeFile(const std::string& file, const std::string& content) {
     std::ofstream(file, std::ios::binary) << content;
@@ -46,6 +38,6 @@ class EngineFilesTest : public ::testing::Test {
   std::string output() const { return readFile(engineSettings.outputFileName); }
 
  private:
+  testing_support::ScratchFiles files_;
   EngineSettings saved_;
-  std::filesystem::path dir_;
 };
