@@ -166,6 +166,16 @@ TEST_F(RecognitionDriversTest, UserDefinedPatternOfZerosInsideScores) {
                            " End of the Distribution \n11000000001000000000  16  1\n\n\n"));
 }
 
+TEST_F(RecognitionDriversTest, UserDefinedPatternVotedForFirstWithWeightZeroIsListedOnce) {
+  // {10} lies 6 ones away (weight 0), {0..5,10} at distance 0: both vote for 10.
+  train(20, {"00000000001000000000", "11111100001000000000"});
+  writeFile(engineSettings.distributionFileName, "*outputs*\n2 1\n10\n");
+  writeRecognition("1111110000xx00000000");
+  EXPECT_EQ(kv_RecognizeUserAll(0), 0);
+  EXPECT_EQ(output(), crlf(kSeparator + "1111110000xx00000000\n User defined output neural patterns: \n10     16\n" +
+                           " End of the Distribution \n11111100001000000000  16  1\n\n\n"));
+}
+
 TEST_F(RecognitionDriversTest, UserDefinedWithAnEmptyTable) {
   writeFile(engineSettings.distributionFileName, "*outputs*\n4 0\n1\n");
   writeRecognition(kR1);
