@@ -44,7 +44,7 @@ class SectionFillingEnergy {
 void searchLocalMinima(const RecognitionVector& v, int runs) {
   const std::int32_t k = v.section.length;
   if (k < 1) return;
-  const SectionPatterns patterns(v.vector, v.section, {});
+  const SectionPatterns patterns(v.vector, v.section, {}, v.store);
   const SectionFillingEnergy energy(patterns, v.weights);
   std::vector<char> filling(static_cast<std::size_t>(k));
   for (int run = 0; run < runs; ++run) {

@@ -40,7 +40,7 @@ int recognizeUser(bool listing) {
   return engine::runRecognition(
       {.testsDistribution = true, .opensOutputFile = listing}, [=](const RecognitionVector& v) {
         if (v.section.length > 0) {
-          const auto result = recognizer.UserDefinedOutput(v.vector, v.section, v.weights, listing, v.printed);
+          const auto result = recognizer.UserDefinedOutput(v, listing);
           engine::PrintBest(result.ties, result.energy, v.printed.resultText());
         }
         engine::PrintTrailer();
@@ -72,7 +72,7 @@ int kv_RecognizeUserBest(int) { return recognizeUser(false); }
 int kv_RetrieveImages(int) {
   return engine::runRecognition({.echoes = false}, [](const RecognitionVector& v) {
     if (v.section.length > 0) return;
-    const engine::SectionPatterns patterns(v.vector, v.section, {});
+    const engine::SectionPatterns patterns(v.vector, v.section, {}, v.store);
     std::uint64_t sum = 0;
     for (const auto& pattern : patterns.patterns()) sum += v.weights.at(std::int64_t{patterns.outsideOnes()} - pattern.size);
     engine::PrintRetrieval(engine::saturatedEnergy(sum), v.printed.resultText());

@@ -5,6 +5,7 @@
 
 #include "engine/line_breaker.h"
 #include "engine/section_patterns.h"
+#include "engine/store_index.h"
 #include "engine/weights.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ struct RecognitionVector {
   Section section;
   PrintedVector& printed;      // for the result lines; the echo is already written
   const WeightRow& weights;    // for the current neuron count
+  const StoreIndex& store;
 };
 
 // The steps in which the drivers differ.

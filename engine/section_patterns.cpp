@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/pattern_store.h"
 
 namespace engine {
 
@@ -26,7 +25,8 @@ std::size_t SectionPatterns::normalizeInside(std::size_t firstInside) {
   return insideOffsets_.size() - firstInside;
 }
 
-SectionPatterns::SectionPatterns(std::string_view vector, Section section, const Limits& limits)
+SectionPatterns::SectionPatterns(std::string_view vector, Section section, const Limits& limits,
+                                 const StoreIndex& store)
     : outsideOnes_(onesOutside(vector, section)) {
   // What each position of the vector means for a stored pattern.
   enum : char { kRejects, kOutsideOne, kInside };
@@ -34,7 +34,7 @@ SectionPatterns::SectionPatterns(std::string_view vector, Section section, const
   for (std::size_t p = 0; p < vector.size(); ++p) {
     kinds[p] = section.holds(static_cast<std::int64_t>(p)) ? kInside : vector[p] == '1' ? kOutsideOne : kRejects;
   }
-  forEachStoredPattern([&](std::span<const std::int32_t> positions) {
+  const auto keepIfFits = [&](std::span<const std::int32_t> positions) {
     if (static_cast<std::int64_t>(positions.size()) > limits.maxSize) return;
     const std::size_t firstInside = insideOffsets_.size();
     bool fits = true;
@@ -57,7 +57,12 @@ SectionPatterns::SectionPatterns(std::string_view vector, Section section, const
     }
     patterns_.push_back({static_cast<std::int32_t>(positions.size()), static_cast<std::uint32_t>(firstInside),
                          static_cast<std::uint32_t>(insideOffsets_.size() - firstInside)});
-  });
+  };
+  for (const auto& pattern : store.emptyPatterns()) keepIfFits(pattern);
+  for (std::size_t p = 0; p < kinds.size(); ++p) {
+    if (kinds[p] == kRejects) continue;
+    for (const auto& pattern : store.startingAt(static_cast<std::uint32_t>(p))) keepIfFits(pattern);
+  }
 }
 
 }  // namespace engine

@@ -7,9 +7,7 @@
 
 #include "engine/distribution_table.h"
 #include "engine/energy.h"
-#include "engine/line_breaker.h"
-#include "engine/section_patterns.h"
-#include "engine/weights.h"
+#include "engine/recognition_frame.h"
 
 // Owner of the user-distribution table between recognition vectors.
 class RecognitionClass {
@@ -23,9 +21,8 @@ class RecognitionClass {
   // ones outside the section are ones of the vector votes, with the weight of
   // its distance, for the first output pattern equal to its part inside the
   // section. With print, writes the listing of the patterns that scored. The
-  // winner (the first of the highest scores) fills the section of printed.
-  Result UserDefinedOutput(const std::string& vector, engine::Section section, const engine::WeightRow& weights,
-                           bool print, engine::PrintedVector& printed);
+  // winner (the first of the highest scores) fills the section of v.printed.
+  Result UserDefinedOutput(const engine::RecognitionVector& v, bool print);
 
  private:
   // The table as the file holds it now; read again only when the file changed.
