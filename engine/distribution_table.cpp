@@ -45,9 +45,8 @@ void DistributionTable::load() {
     count_ = read;
     firstIndex_.reserve(static_cast<std::size_t>(count_));
     for (std::int32_t i = 0; i < count_; ++i) {
-      firstIndex_.emplace(std::string_view(bits_).substr(static_cast<std::size_t>(i) * bytesPerPattern_,
-                                                          bytesPerPattern_),
-                          i);
+      firstIndex_.emplace(
+          std::string_view(bits_).substr(static_cast<std::size_t>(i) * bytesPerPattern_, bytesPerPattern_), i);
     }
   } catch (const std::bad_alloc&) {
     fatalOutOfMemory();

@@ -82,7 +82,8 @@ void searchLocalMinima(const RecognitionVector& v, int runs) {
       steps += 2;
     }
 
-    for (std::int32_t j = 0; j < k; ++j) v.printed.set(v.section.start + j, filling[static_cast<std::size_t>(j)] ? '1' : '0');
+    for (std::int32_t j = 0; j < k; ++j)
+      v.printed.set(v.section.start + j, filling[static_cast<std::size_t>(j)] ? '1' : '0');
     PrintLocalMinimum(e, steps, v.printed.resultText());
   }
 }

@@ -21,10 +21,10 @@ enum RecognitionResult {
 
 // One recognition vector as a mode sees it.
 struct RecognitionVector {
-  const std::string& vector;   // as read, x's included
+  const std::string& vector;  // as read, x's included
   Section section;
-  PrintedVector& printed;      // for the result lines; the echo is already written
-  const WeightRow& weights;    // for the current neuron count
+  PrintedVector& printed;    // for the result lines; the echo is already written
+  const WeightRow& weights;  // for the current neuron count
   const StoreIndex& store;
 };
 

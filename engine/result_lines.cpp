@@ -60,8 +60,6 @@ void PrintEcho(std::string_view vector) {
 
 void PrintTrailer() { outputFile.write("\r\n"); }
 
-void PrintDistributionMismatch() {
-  outputFile.write(" Recognition data does not match user distribution data \r\n");
-}
+void PrintDistributionMismatch() { outputFile.write(" Recognition data does not match user distribution data \r\n"); }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-
 namespace engine {
 
 std::int32_t onesOutside(std::string_view vector, Section section) {
@@ -40,8 +39,8 @@ SectionPatterns::SectionPatterns(std::string_view vector, Section section, const
     bool fits = true;
     for (const std::int32_t position : positions) {
       // Positions beyond the vector (stored under an earlier neuron count) are not set.
-      const char kind =
-          static_cast<std::uint32_t>(position) < kinds.size() ? kinds[static_cast<std::size_t>(position)] : char{kRejects};
+      const char kind = static_cast<std::uint32_t>(position) < kinds.size() ? kinds[static_cast<std::size_t>(position)]
+                                                                            : char{kRejects};
       if (kind == kOutsideOne) continue;
       const std::int64_t offset = std::int64_t{position} - section.start;
       if (kind == kRejects || offset >= limits.insideLimit) {

@@ -29,7 +29,7 @@ class StoreIndex {
  private:
   std::vector<std::span<const std::int32_t>> emptyPatterns_;
   std::vector<std::span<const std::int32_t>> byFirst_;
-  std::vector<std::uint32_t> groupStart_;  // per position, into byFirst_; one more at the end
+  std::vector<std::uint32_t> groupStart_;             // per position, into byFirst_; one more at the end
   std::deque<std::vector<std::int32_t>> straddling_;  // copies of the patterns that straddle two chunks
 };
 

@@ -80,6 +80,7 @@ RecognitionClass::Result RecognitionClass::UserDefinedOutput(const engine::Recog
   }
   std::string filling;
   Distribution.appendPattern(winner, filling);
-  for (std::int32_t j = 0; j < section.length; ++j) v.printed.set(section.start + j, filling[static_cast<std::size_t>(j)]);
+  for (std::int32_t j = 0; j < section.length; ++j)
+    v.printed.set(section.start + j, filling[static_cast<std::size_t>(j)]);
   return result;
 }

@@ -63,7 +63,8 @@ struct ModeCase {
   std::string afterSeparator;
 };
 
-const std::string kTies2 = " There are 2 Patterns found with equal weight \n More training for this pattern is suggested\n\n";
+const std::string kTies2 =
+    " There are 2 Patterns found with equal weight \n More training for this pattern is suggested\n\n";
 const std::string kNotClassified = " pattern can not be classified \n";
 
 const ModeCase kModeCases[] = {
@@ -76,18 +77,18 @@ const ModeCase kModeCases[] = {
          kR2 + "\n11000000001000000000  16  1\n\n\n" +            //
          kR3 + "\n\n"},
     {"one neuron, all", kv_Recognize1N1CAll, 0,
-     kR1 + "\n11000000001000000000\t16  *\n\n11000000000100000000\t16  *\n\n" +
-         "11000000001000000000  16  2\n\n" + kTies2 + "\n" +                                    //
-         kR2 + "\n11000000001000000000\t16  *\n\n11000000001000000000  16  1\n\n\n" +          //
+     kR1 + "\n11000000001000000000\t16  *\n\n11000000000100000000\t16  *\n\n" + "11000000001000000000  16  2\n\n" +
+         kTies2 + "\n" +                                                               //
+         kR2 + "\n11000000001000000000\t16  *\n\n11000000001000000000  16  1\n\n\n" +  //
          kR3 + "\n\n"},
     {"two neurons, best", kv_Recognize2N1CBest, 0,
-     kR1 + "\n11000000001100000000  32  1\n\n\n" +                 //
+     kR1 + "\n11000000001100000000  32  1\n\n\n" +                   //
          kR2 + "\n11000000101000000000  8  2\n\n" + kTies2 + "\n" +  //
          kR3 + "\n\n"},
     {"two neurons, all: the running best spans the run", kv_Recognize2N1CAll, 0,
      kR1 + "\n11000000101000000000\t8  *\n\n11000000011000000000\t8  *\n\n" +
          "11000000100100000000\t8  *\n\n11000000010100000000\t8  *\n\n11000000001100000000\t32  *\n\n" +  //
-         kR2 + "\n11000000101000000000\t8\n\n11000000011000000000\t8\n\n" +                              //
+         kR2 + "\n11000000101000000000\t8\n\n11000000011000000000\t8\n\n" +                               //
          kR3 + "\n"},
     {"three neurons, best", kv_Recognize3N1CBest, 0,
      kR1 + "\n11000000101100000000  16  2\n\n" + kTies2 + "\n" +  //
@@ -104,7 +105,7 @@ const ModeCase kModeCases[] = {
      kR1 + "\n11000000001000000000\t16  *\n\n11000000101000000000\t8\n\n11000000011000000000\t8\n\n" +
          "11000000111000000000\t4\n\n11000000000100000000\t16  *\n\n11000000100100000000\t8\n\n" +
          "11000000010100000000\t8\n\n11000000110100000000\t4\n\n11000000001100000000\t32  *\n\n" +
-         "11000000101100000000\t16\n\n11000000011100000000\t16\n\n" +  //
+         "11000000101100000000\t16\n\n11000000011100000000\t16\n\n" +                                       //
          kR2 + "\n11000000001000000000\t16  *\n\n11000000101000000000\t8\n\n11000000011000000000\t8\n\n" +  //
          kR3 + "\n"},
     {"general, best, binary numbers", kv_RecognizeGeneralBest, 1,
@@ -114,7 +115,7 @@ const ModeCase kModeCases[] = {
      kR1 + "\n\n11000000101000000000\t8  *\n\n\n11000000011000000000\t8  *\n\n\n" +
          "11000000100100000000\t8  *\n\n\n11000000010100000000\t8  *\n\n\n11000000001100000000\t32  *\n\n\n" +
          "\n\n11000000001000000000\t16\n\n\n11000000000100000000\t16\n\n\n" +  //
-         kR2 + "\n\n\n11000000001000000000\t16\n\n\n" +                       //
+         kR2 + "\n\n\n11000000001000000000\t16\n\n\n" +                        //
          kR3 + "\n"},
     {"general, best, divisor 2", kv_RecognizeGeneralBest, 2,
      kR1 + "\n11000000001100000000  32  1\n\n" +  //
@@ -128,7 +129,7 @@ const ModeCase kModeCases[] = {
      kR1 + "\n11000000001100000000  32  1\n\n" +  //
          kR2 + "\n11000000001000000000  16  1\n\n" + kR3 + "\n" + kNotClassified},
     {"user defined, best: equal output patterns score only the first", kv_RecognizeUserBest, 0,
-     kR1 + "\n11000000001000000000  16  2\n\n" + kTies2 + "\n" +  //
+     kR1 + "\n11000000001000000000  16  2\n\n" + kTies2 + "\n" +                                         //
          kR2 + "\n Recognition data does not match user distribution data \n" + kNotClassified + "\n" +  //
          kR3 + "\n\n"},
     {"retrieval scores the vectors without x's only, without echo", kv_RetrieveImages, 0,
@@ -278,7 +279,8 @@ TEST_F(RecognitionDriversTest, OpeningTwiceMakesTheNextRunsGiveThreeUntilClosed)
   EXPECT_EQ(kv_LocalMinimum(1), 3);
   kv_CloseOutputFile();
   EXPECT_EQ(output(), "");
-  EXPECT_EQ(run(kv_Recognize4N1CAll, 0), crlf(kSeparator + kR1 + "\n11000000111100000000\t8  *\n\n" + kR2 + "\n" + kR3 + "\n"));
+  EXPECT_EQ(run(kv_Recognize4N1CAll, 0),
+            crlf(kSeparator + kR1 + "\n11000000111100000000\t8  *\n\n" + kR2 + "\n" + kR3 + "\n"));
 }
 
 TEST_F(RecognitionDriversTest, UserAllFailsWithOneWhileTheStreamIsHeldOpen) {
@@ -304,9 +306,9 @@ TEST_F(RecognitionDriversTest, FailedFileTestsGiveTheirCodes) {
   EXPECT_EQ(kv_RecognizeUserAll(0), 4);
   EXPECT_EQ(kv_RecognizeUserBest(0), 4);
   writeRecognition("0x1x" + std::string(16, '0'));  // two sections of x's
-  const std::vector<int (*)(int)> tested = {kv_Recognize1N1CAll, kv_Recognize1N1CBest, kv_RetrieveImages,
-                                           kv_Recognize2N1CAll, kv_Recognize3N1CBest, kv_RecognizeGeneralAll,
-                                           kv_RecognizeGeneralBest, kv_LocalMinimum};
+  const std::vector<int (*)(int)> tested = {kv_Recognize1N1CAll,     kv_Recognize1N1CBest, kv_RetrieveImages,
+                                            kv_Recognize2N1CAll,     kv_Recognize3N1CBest, kv_RecognizeGeneralAll,
+                                            kv_RecognizeGeneralBest, kv_LocalMinimum};
   for (auto driver : tested) EXPECT_EQ(driver(1), 1);
   std::remove(engineSettings.recognitionFileName.c_str());
   EXPECT_EQ(kv_RunRecognition(0), 1);
