@@ -151,38 +151,46 @@ TEST_F(RecognitionDriversTest, UserDefinedListingComesBetweenItsFixedLines) {
                            kR3 + "\n\n"));
 }
 
-TEST_F(RecognitionDriversTest, UserDefinedListingWithoutScoresHasTheFixedLinesOnly) {
-  writeFile(engineSettings.distributionFileName, "*outputs*\n4 2\n1000 0100\n");
-  writeRecognition(kR1);
-  EXPECT_EQ(kv_RecognizeUserAll(0), 0);
-  EXPECT_EQ(output(), crlf(kSeparator + kR1 + "\n User defined output neural patterns: \n" +
-                           " End of the Distribution \n" + kNotClassified + "\n"));
-}
+struct ListingCase {
+  const char* name;
+  std::vector<std::string> training;  // N = 20; empty: the store as it is
+  std::string distribution;
+  std::string vector;
+  std::string afterEcho;
+};
 
-TEST_F(RecognitionDriversTest, UserDefinedPatternOfZerosInsideScores) {
-  writeFile(engineSettings.distributionFileName, "*outputs*\n2 2\n00 11\n");
-  writeRecognition("11000000001000000xx0");  // {0,1,10} lies wholly outside the section
-  EXPECT_EQ(kv_RecognizeUserAll(0), 0);
-  EXPECT_EQ(output(), crlf(kSeparator + "11000000001000000xx0\n User defined output neural patterns: \n00     16\n" +
-                           " End of the Distribution \n11000000001000000000  16  1\n\n\n"));
-}
+const std::string kListingHead = " User defined output neural patterns: \n";
+const std::string kListingEnd = " End of the Distribution \n";
 
-TEST_F(RecognitionDriversTest, UserDefinedPatternVotedForFirstWithWeightZeroIsListedOnce) {
-  // {10} lies 6 ones away (weight 0), {0..5,10} at distance 0: both vote for 10.
-  train(20, {"00000000001000000000", "11111100001000000000"});
-  writeFile(engineSettings.distributionFileName, "*outputs*\n2 1\n10\n");
-  writeRecognition("1111110000xx00000000");
-  EXPECT_EQ(kv_RecognizeUserAll(0), 0);
-  EXPECT_EQ(output(), crlf(kSeparator + "1111110000xx00000000\n User defined output neural patterns: \n10     16\n" +
-                           " End of the Distribution \n11111100001000000000  16  1\n\n\n"));
-}
+const ListingCase kListingCases[] = {
+    {"no stored pattern projects onto an output pattern",
+     {},
+     "4 2\n1000 0100\n",
+     kR1,
+     kListingHead + kListingEnd + kNotClassified + "\n"},
+    {"an inside part of zeros scores",
+     {},
+     "2 2\n00 11\n",
+     "11000000001000000xx0",
+     kListingHead + "00     16\n" + kListingEnd + "11000000001000000000  16  1\n\n\n"},
+    {"an empty table", {}, "4 0\n1\n", kR1, kListingHead + kListingEnd + kNotClassified + "\n"},
+    // {10} lies 6 ones away (weight 0), {0..5,10} at distance 0: both vote for 10.
+    {"a pattern first voted for with weight 0 is listed once",
+     {"00000000001000000000", "11111100001000000000"},
+     "2 1\n10\n",
+     "1111110000xx00000000",
+     kListingHead + "10     16\n" + kListingEnd + "11111100001000000000  16  1\n\n\n"},
+};
 
-TEST_F(RecognitionDriversTest, UserDefinedWithAnEmptyTable) {
-  writeFile(engineSettings.distributionFileName, "*outputs*\n4 0\n1\n");
-  writeRecognition(kR1);
-  EXPECT_EQ(kv_RecognizeUserAll(0), 0);
-  EXPECT_EQ(output(), crlf(kSeparator + kR1 + "\n User defined output neural patterns: \n" +
-                           " End of the Distribution \n" + kNotClassified + "\n"));
+TEST_F(RecognitionDriversTest, UserDefinedListings) {
+  for (const ListingCase& c : kListingCases) {
+    SCOPED_TRACE(c.name);
+    if (!c.training.empty()) train(20, c.training);
+    writeFile(engineSettings.distributionFileName, "*outputs*\n" + c.distribution);
+    writeRecognition(c.vector);
+    EXPECT_EQ(kv_RecognizeUserAll(0), 0);
+    EXPECT_EQ(output(), crlf(kSeparator + c.vector + "\n" + c.afterEcho));
+  }
 }
 
 TEST_F(RecognitionDriversTest, LineBreaksInEchoAndResultLines) {
