@@ -37,6 +37,7 @@ int listAllSets(int setSize) {
 }
 
 int recognizeUser(bool listing) {
+  recognizer.StartRun();
   return engine::runRecognition({.testsDistribution = true, .opensOutputFile = listing},
                                 [=](const RecognitionVector& v) {
                                   if (v.section.length > 0) {

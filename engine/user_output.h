@@ -24,8 +24,13 @@ class RecognitionClass {
   // winner (the first of the highest scores) fills the section of v.printed.
   Result UserDefinedOutput(const engine::RecognitionVector& v, bool print);
 
+  // A new run reads the user-distribution file afresh, however recently it
+  // was read (file times are too coarse to tell a rewrite within a run apart).
+  void StartRun() { loadedStamp_.reset(); }
+
  private:
-  // The table as the file holds it now; read again only when the file changed.
+  // The table as the file holds it now: read at the first vector of a run and
+  // again whenever the file's size or time has changed since.
   void LoadDistribution();
 
   struct FileStamp {

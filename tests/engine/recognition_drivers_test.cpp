@@ -193,6 +193,16 @@ TEST_F(RecognitionDriversTest, UserDefinedListings) {
   }
 }
 
+TEST_F(RecognitionDriversTest, EveryUserDefinedRunReadsTheDistributionFileAfresh) {
+  writeRecognition(kR1);
+  ASSERT_EQ(kv_RecognizeUserAll(0), 0);
+  // Same size, written at once: only reading the file again tells the change.
+  writeFile(engineSettings.distributionFileName, "*outputs*\n4 4\n1000 0011\n0010 0010\n");
+  ASSERT_EQ(kv_RecognizeUserAll(0), 0);
+  EXPECT_EQ(output(), crlf(kSeparator + kR1 + "\n User defined output neural patterns: \n0011     16\n0010     16\n" +
+                           " End of the Distribution \n11000000001100000000  16  2\n\n" + kTies2 + "\n"));
+}
+
 TEST_F(RecognitionDriversTest, LineBreaksInEchoAndResultLines) {
   engineSettings.lineWidth = 0;
   engineSettings.line2Start = 10;
