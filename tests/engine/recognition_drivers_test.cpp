@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -196,8 +197,11 @@ TEST_F(RecognitionDriversTest, UserDefinedListings) {
 TEST_F(RecognitionDriversTest, EveryUserDefinedRunReadsTheDistributionFileAfresh) {
   writeRecognition(kR1);
   ASSERT_EQ(kv_RecognizeUserAll(0), 0);
-  // Same size, written at once: only reading the file again tells the change.
+  // Same size and time (as a rewrite within the file system's time step):
+  // only reading the file again tells the change.
+  const auto written = std::filesystem::last_write_time(engineSettings.distributionFileName);
   writeFile(engineSettings.distributionFileName, "*outputs*\n4 4\n1000 0011\n0010 0010\n");
+  std::filesystem::last_write_time(engineSettings.distributionFileName, written);
   ASSERT_EQ(kv_RecognizeUserAll(0), 0);
   EXPECT_EQ(output(), crlf(kSeparator + kR1 + "\n User defined output neural patterns: \n0011     16\n0010     16\n" +
                            " End of the Distribution \n11000000001100000000  16  2\n\n" + kTies2 + "\n"));
