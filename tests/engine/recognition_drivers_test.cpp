@@ -246,6 +246,18 @@ TEST_F(RecognitionDriversTest, LongSectionsFindTheirPair) {
   EXPECT_EQ(run(kv_Recognize2N1CBest, 0), crlf(kSeparator + vector + "\n" + trained + "  32768  1\n\n\n"));
 }
 
+TEST_F(RecognitionDriversTest, BinaryNumbersVaryOnlyTheFirst30PositionsOfALongSection) {
+  // Section 1..33: n runs to 2^30 - 1 and positions 31..33 stay '0'. {0,30}
+  // lies inside n = 2^29 alone at distance 0; {0,31} never lies inside.
+  std::string first(40, '0'), second(40, '0');
+  first[0] = first[30] = '1';
+  second[0] = second[32] = '1';
+  train(40, {first, second});
+  const std::string vector = "1" + std::string(33, 'x') + std::string(6, '0');
+  writeRecognition(vector);
+  EXPECT_EQ(run(kv_RecognizeGeneralBest, 1), crlf(kSeparator + vector + "\n" + first + "  1024  1\n\n"));
+}
+
 TEST_F(RecognitionDriversTest, EnergiesStopAtTheLargest32BitValue) {
   // 100,000 neurons: every pattern lying inside weighs up to 2,048,000,000, so
   // three of them pass 32 bits.
