@@ -61,7 +61,7 @@ std::string DistributionTable::packed(std::span<const std::int32_t> ones) const 
   return bits;
 }
 
-std::optional<std::int32_t> DistributionTable::find(std::string_view packedBits) const {
+std::optional<std::int32_t> DistributionTable::FindPattern(std::string_view packedBits) const {
   const auto found = firstIndex_.find(packedBits);
   if (found == firstIndex_.end()) return std::nullopt;
   return found->second;

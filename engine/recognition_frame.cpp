@@ -47,7 +47,7 @@ int runRecognition(const RunSteps& steps, const std::function<void(const Recogni
   Section section;
   while (input.ReadRecognitionVector(vector, section)) {
     PrintedVector printed(vector, breaker);
-    if (steps.echoes) PrintEcho(printed.echoText());
+    if (steps.echoes) EchoRecognitionVector(printed.echoText());
     modeWork({vector, section, printed, weights, store});
     if (!outputFile.usable()) break;
   }

@@ -53,7 +53,7 @@ void PrintLocalMinimum(Energy energy, std::int64_t steps, std::string_view vecto
   if (energy == 0) outputFile.write(kNotClassified);
 }
 
-void PrintEcho(std::string_view vector) {
+void EchoRecognitionVector(std::string_view vector) {
   outputFile.write(vector);
   outputFile.write("\r\n");
 }

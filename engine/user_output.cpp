@@ -39,7 +39,7 @@ RecognitionClass::Result RecognitionClass::UserDefinedOutput(const engine::Recog
   std::vector<std::int32_t> scored;  // indices with a score, in no order
   for (const auto& pattern : patterns.patterns()) {
     const auto inside = patterns.inside(pattern);
-    const auto index = Distribution.find(Distribution.packed(inside));
+    const auto index = Distribution.FindPattern(Distribution.packed(inside));
     if (!index) continue;
     const std::int64_t ones = std::int64_t{patterns.outsideOnes()} + static_cast<std::int64_t>(inside.size());
     engine::Energy& score = scores[static_cast<std::size_t>(*index)];

@@ -31,9 +31,9 @@ TEST_F(DistributionTableTest, HoldsThePatternsInOrderAndFindsTheFirstOfEqualOnes
   EXPECT_EQ(pattern(table, 0), "101");
   EXPECT_EQ(pattern(table, 3), "110");
   const std::int32_t onesOf101[] = {0, 2};
-  EXPECT_EQ(table.find(table.packed(onesOf101)), 0);
+  EXPECT_EQ(table.FindPattern(table.packed(onesOf101)), 0);
   const std::int32_t onesOf111[] = {0, 1, 2};
-  EXPECT_EQ(table.find(table.packed(onesOf111)), std::nullopt);
+  EXPECT_EQ(table.FindPattern(table.packed(onesOf111)), std::nullopt);
 }
 
 TEST_F(DistributionTableTest, LongPatternsKeepEveryBit) {
@@ -43,7 +43,7 @@ TEST_F(DistributionTableTest, LongPatternsKeepEveryBit) {
   ASSERT_EQ(table.count(), 1);
   EXPECT_EQ(pattern(table, 0), bits);
   const std::int32_t ones[] = {0, 64, 69};
-  EXPECT_EQ(table.find(table.packed(ones)), 0);
+  EXPECT_EQ(table.FindPattern(table.packed(ones)), 0);
 }
 
 TEST_F(DistributionTableTest, ReadingStopsAtTheEndOfTheFileWithTheCompletePatterns) {
