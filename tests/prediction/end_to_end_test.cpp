@@ -6,12 +6,10 @@
 #include "engine/training.h"
 #include "prediction/encoders.h"
 #include "prediction/reports.h"
+#include "listing.h"
 #include "scratch.h"
 
 namespace {
-
-const std::string columns = "Possibility              Confidence*Probability  \n";
-const std::string dashes = "---------------------------------------------------\n";
 
 struct EndToEndCase {
   const char* name;
@@ -26,17 +24,14 @@ struct EndToEndCase {
 // with 0 votes for 11.
 const EndToEndCase endToEndCases[] = {
     {"Linear", EncodeLinear, ReportLinear,
-     columns + "11.495       32\n" + dashes +
-         "Weighted Average\n11.495  \nHighest Probability\n11.495  32\nError of each number\n0.605  \n"},
+     columns + "11.495       32\n" + dashes + summary("11.495", "11.495", "32")},
     {"Enumerative", EncodeEnumerative, ReportLinear,
-     columns + "11.495       32\n" + dashes +
-         "Weighted Average\n11.495  \nHighest Probability\n11.495  32\nError of each number\n0.605  \n"},
+     columns + "11.495       32\n" + dashes + summary("11.495", "11.495", "32")},
     // Growth rates 109 and -0.990909 (0 is read as 0.1): the last rate is
     // the low one, and the one window that begins with it votes for the high
     // one, grown from the base 0.1.
     {"Exponential", EncodeExponential, ReportExponential,
-     columns + "11.495       16\n" + dashes +
-         "Weighted Average\n11.495  \nHighest Probability\n11.495  16\nError of each number\n0.60495  \n"},
+     columns + "11.495       16\n" + dashes + summary("11.495", "11.495", "16", "0.60495")},
 };
 
 class EndToEnd : public Scratch, public ::testing::WithParamInterface<EndToEndCase> {};

@@ -25,10 +25,7 @@ class ExponentialReportTest : public Scratch {
 TEST_F(ExponentialReportTest, GrowsTheBaseByTheCentreOfTheRate) {
   write("example1.dat", engineListing({"0000001111     5"}));
   ASSERT_EQ(ReportExponential(1, 1, -1), 0);
-  EXPECT_EQ(report(), crlf("Possibility              Confidence*Probability  \n104.235       5\n"
-                           "---------------------------------------------------\n"
-                           "Weighted Average\n104.235  \nHighest Probability\n104.235  5\n"
-                           "Error of each number\n0.605  \n"));
+  EXPECT_EQ(report(), crlf(columns + "104.235       5\n" + dashes + summary("104.235", "104.235", "5")));
   EXPECT_FLOAT_EQ(base(), 104.235f);
 }
 
@@ -36,8 +33,7 @@ TEST_F(ExponentialReportTest, NegativeBaseGivesANegativeError) {
   setBase(-50);
   write("example1.dat", engineListing({"0000001111     5"}));
   ASSERT_EQ(ReportExponential(1, 3, -1), 0);
-  EXPECT_EQ(report(), crlf("Weighted Average\n-52.1175  \nHighest Probability\n-52.1175  5\n"
-                           "Error of each number\n-0.3025  \n"));
+  EXPECT_EQ(report(), crlf(summary("-52.1175", "-52.1175", "5", "-0.3025")));
 }
 
 TEST_F(ExponentialReportTest, PassKeepsTheOldBaseAndTheRate) {
@@ -102,8 +98,7 @@ TEST_F(ExponentialReportTest, ListFormNeedsAGoodListOutput) {
   EXPECT_EQ(ReportExponentialList(1, 3, -1), 2);
   ASSERT_TRUE(listOutput.close());
   const std::string heading = "\n********************************************\nInput file: series.txt\n\n";
-  EXPECT_EQ(report(), crlf(heading + "Weighted Average\n104.235  \nHighest Probability\n104.235  5\n"
-                                     "Error of each number\n0.605  \n" + heading));
+  EXPECT_EQ(report(), crlf(heading + summary("104.235", "104.235", "5") + heading));
 }
 
 }  // namespace

@@ -8,20 +8,11 @@
 
 namespace {
 
-const std::string columns = "Possibility              Confidence*Probability  \n";
-const std::string dashes = "---------------------------------------------------\n";
 const std::string advice =
     "\n\nCan not make a Prediction.\nTo get a prediction, you can:\n\t(1) Add more data;\n"
     "If you do not have more data; then click 'Data/Link' and: \n\t(2) Reduce Trend; or/and\n"
     "\t(3) Reduce Precision level;\nYou may also consider:\n"
     "\t(4) Reduce the number of variables in your data set.\nSee the User's Guide\n";
-
-// Items 4 to 6 of a report of one variable.
-std::string summary(const std::string& average, const std::string& best, const std::string& weight,
-                    const std::string& error = "0.605") {
-  return "Weighted Average\n" + average + "  \nHighest Probability\n" + best + "  " + weight +
-         "\nError of each number\n" + error + "  \n";
-}
 
 // One variable ranging from 0 to 11 at precision 10: step 1.21, so level 4
 // shows 4.235 and level 6 shows 6.655.
