@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <charconv>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <system_error>
 
@@ -76,7 +78,7 @@ bool readCount(TextReader& reader, std::uint32_t& value) {
 
 namespace {
 
-// Takes an input-file value.
+// Takes an input-file value through the reader, character by character.
 bool takeInputNumber(TextReader& reader, std::string* token) {
   reader.peekNonBlank();
   takeSign(reader, token);
@@ -84,49 +86,93 @@ bool takeInputNumber(TextReader& reader, std::string* token) {
   return takeDecimal(reader, token);
 }
 
-}  // namespace
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// Carriage returns are dropped by the reader, so among blanks they are blanks too.
+bool isBufferedBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool skipInputNumber(TextReader& reader) { return takeInputNumber(reader, nullptr); }
-
-namespace {
+// An input-file value that lies whole in the reader's buffer, found without
+// going through the reader character by character: its sign and its digits
+// with the point. Empty (nothing taken) when the value is not plainly there
+// (the end of the buffer comes first, a carriage return stands inside the
+// number, or no number stands there); the reader then takes it the general way.
+std::optional<std::string_view> takeBufferedNumber(TextReader& reader, bool& negative) {
+  std::string_view text = reader.buffered();
+  std::size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < text.size() && isBufferedBlank(text[i])) ++i;
+  };
+  skipBlanks();
+  negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    ++i;
+    skipBlanks();
+  }
+  std::size_t start = i, digits = 0;
+  for (; i < text.size() && isDigit(text[i]); ++i) ++digits;
+  if (i < text.size() && text[i] == '.')
+    for (++i; i < text.size() && isDigit(text[i]); ++i) ++digits;
+  // What follows must end the number even once carriage returns are dropped.
+  std::size_t next = i;
+  while (next < text.size() && text[next] == '\r') ++next;
+  if (digits == 0 || next == text.size() || isDigit(text[next]) || text[next] == '.') return std::nullopt;
+  reader.take(i);
+  return text.substr(start, i - start);
+}
 
 // Most values have few digits: a whole number below 2^24 and a power of ten
 // up to 10^10 are both exact in single precision, so their one division is
-// the correctly rounded value. False when the token needs the general way.
-bool convertShort(const std::string& token, float& value) {
+// the correctly rounded value. False when the digits need the general way.
+bool convertShort(std::string_view digits, float& magnitude) {
   static constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-  if (token.size() > 9) return false;
+  if (digits.size() > 9) return false;
   std::uint32_t whole = 0;
   int decimals = -1;
-  for (char c : token) {
-    if (c == '.') decimals = 0;
-    else if (c != '-') {
+  for (char c : digits) {
+    if (c == '.') {
+      decimals = 0;
+    } else {
       whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
       if (decimals >= 0) ++decimals;
     }
   }
   if (whole >= (1u << 24)) return false;
-  float magnitude = static_cast<float>(whole) / powersOfTen[decimals < 0 ? 0 : decimals];
-  value = token[0] == '-' ? -magnitude : magnitude;
+  magnitude = static_cast<float>(whole) / powersOfTen[decimals < 0 ? 0 : decimals];
   return true;
+}
+
+// The value of a number's digits (with the point), rounded to single
+// precision; beyond it, the largest value.
+float convertInput(bool negative, std::string_view digits) {
+  float magnitude = 0.0f;
+  if (!convertShort(digits, magnitude)) {
+    auto result = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (result.ec == std::errc::result_out_of_range) {
+      // Without an exponent a value is out of range either by a whole part
+      // too large (it saturates) or by being too close to zero (it becomes 0).
+      bool large = digits.find_first_of("123456789") < digits.find('.');
+      magnitude = large ? FLT_MAX : 0.0f;
+    }
+  }
+  return negative ? -magnitude : magnitude;
 }
 
 }  // namespace
 
+bool skipInputNumber(TextReader& reader) {
+  bool negative = false;
+  return takeBufferedNumber(reader, negative) || takeInputNumber(reader, nullptr);
+}
+
 bool readInputNumber(TextReader& reader, float& value) {
+  bool negative = false;
+  if (auto digits = takeBufferedNumber(reader, negative)) {
+    value = convertInput(negative, *digits);
+    return true;
+  }
   std::string token;
   if (!takeInputNumber(reader, &token)) return false;
-  if (convertShort(token, value)) return true;
-  float parsed = 0.0f;
-  auto result = std::from_chars(token.data(), token.data() + token.size(), parsed);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Without an exponent a value is out of range either by a whole part too
-    // large (it saturates) or by being too close to zero (it becomes zero).
-    bool large = token.find_first_of("123456789") < token.find('.');
-    bool negative = token[0] == '-';
-    parsed = large ? (negative ? -FLT_MAX : FLT_MAX) : (negative ? -0.0f : 0.0f);
-  }
-  value = parsed;
+  negative = token[0] == '-';
+  value = convertInput(negative, std::string_view(token).substr(negative ? 1 : 0));
   return true;
 }
 

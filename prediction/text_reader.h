@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reads a text file of this program's kind byte by byte: carriage returns
@@ -52,6 +53,12 @@ class TextReader {
     if (c != end) get();
     return c;
   }
+
+  // The characters buffered and not yet taken, as they stand in the file
+  // (carriage returns and Ctrl-Z included); may be empty.
+  std::string_view buffered() const { return {buffer_.data() + position_, filled_ - position_}; }
+  // Takes `count` of the buffered characters.
+  void take(std::size_t count) { position_ += count; }
 
   // Takes a run of decimal digits, appending them to `digits` when given;
   // returns how many.

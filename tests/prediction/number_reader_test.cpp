@@ -67,6 +67,19 @@ TEST_F(NumberReaderTest, ShortValuesRoundAsTheGeneralConversion) {
   }
 }
 
+// Carriage returns are dropped wherever they stand, also inside a number.
+TEST_F(NumberReaderTest, CarriageReturnsInsideValues) {
+  write("numbers.txt", "1\r2 -\r5 3\r.5 7.\r\n8\r\r");
+  TextReader reader("numbers.txt");
+  for (float e : {12.0f, -5.0f, 3.5f, 7.0f, 8.0f}) {
+    float value = 0;
+    ASSERT_TRUE(readInputNumber(reader, value));
+    EXPECT_EQ(value, e);
+  }
+  float value = 0;
+  EXPECT_FALSE(readInputNumber(reader, value));
+}
+
 TEST_F(NumberReaderTest, RealsAsAStreamReadsThem) {
   write("numbers.txt", "  30\r\n7.9 1.5e3 -2 x");
   TextReader reader("numbers.txt");
