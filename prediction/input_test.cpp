@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "prediction/number_reader.h"
 #include "prediction/settings.h"
@@ -66,6 +67,39 @@ constexpr NumberState transitions[5][5] = {
     {between, invalid, fraction, invalid, invalid},      // in the digits after the point
 };
 
+// The character check of the values section, echoed up to and including
+// the first invalid character. Works through the read buffer a run at a
+// time: carriage returns are dropped and a Ctrl-Z ends the file, as the
+// reader does.
+int checkValues(TextReader& input, TextWriter& echo) {
+  constexpr char ctrlZ = 0x1A;
+  NumberState state = between;
+  while (input.peek() != TextReader::end) {
+    std::string_view text = input.buffered();
+    std::size_t run = 0;  // start of the characters not yet echoed
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      char c = text[i];
+      if (c == '\r' || c == ctrlZ) {
+        echo << text.substr(run, i - run);
+        run = i + 1;
+        if (c == ctrlZ) {
+          input.take(i);
+          return 0;
+        }
+        continue;
+      }
+      state = transitions[state][classOf(static_cast<unsigned char>(c))];
+      if (state == invalid) {
+        echo << text.substr(run, i + 1 - run);
+        return 7;
+      }
+    }
+    echo << text.substr(run);
+    input.take(text.size());
+  }
+  return 0;
+}
+
 // Pass 1: comment section, count and character check, echoed.
 int checkCharacters(TextReader& input, TextWriter& echo) {
   PredictionSettings& settings = predictionSettings;
@@ -84,13 +118,7 @@ int checkCharacters(TextReader& input, TextWriter& echo) {
   echoNeurons(echo, neurons);
 
   if (input.peekNonBlank() == TextReader::end) return 6;
-  NumberState state = between;
-  for (int c; (c = input.get()) != TextReader::end;) {
-    echo.put(static_cast<char>(c));
-    state = transitions[state][classOf(c)];
-    if (state == invalid) return 7;
-  }
-  return 0;
+  return checkValues(input, echo);
 }
 
 // Pass 2: the number of values, as rows.
