@@ -11,7 +11,7 @@ namespace {
 
 using engine::InputFile;
 
-constexpr std::int64_t kMostNeurons = 100000;
+using engine::kMostNeurons;
 constexpr int kBadCount = 4;
 
 // 1 when the file did not open, 2 or 3 when its comment section is not whole.
@@ -88,7 +88,7 @@ int kv_TestTrainingFile() {
   const auto count = file.readWholeNumber();
   if (!count) return kBadCount;
   const std::uint32_t n = engineSettings.neuronCount = asNeuronCount(*count);
-  if (n < 20 || n > kMostNeurons) return kBadCount;
+  if (n < engine::kFewestTrainingNeurons || n > kMostNeurons) return kBadCount;
   return vectorDataResult(file, n);
 }
 

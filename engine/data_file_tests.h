@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Format tests of the engine's four data files, each on the file named by the
 // current engine settings. Each returns a file test result: 0 valid, 1 cannot
 // be opened, 2 no first '*', 3 comment section not closed, and the codes of
@@ -17,6 +19,14 @@
 // the count it reads in neuronCount before checking its range (negative
 // counts read as huge unsigned values); the others only read neuronCount.
 // A test keeps no vector, so files of any length can be tested.
+
+namespace engine {
+// Bounds of the neuron count of a training file; the other files accept
+// counts from 2.
+inline constexpr std::int64_t kFewestTrainingNeurons = 20;
+inline constexpr std::int64_t kMostNeurons = 100000;
+}  // namespace engine
+
 int kv_TestTrainingFile();
 int kv_TestRetrainingFile();
 int kv_TestRecognitionFile();

@@ -7,6 +7,7 @@
 
 #include "engine/settings.h"
 #include "scratch_files.h"
+#include "training_data.h"
 
 namespace {
 

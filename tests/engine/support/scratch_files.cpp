@@ -26,8 +26,4 @@ std::string ScratchFiles::write(const std::string& name, const std::string& cont
   return file;
 }
 
-std::string trainingFileText(const std::string& count, const std::string& data) {
-  return " *\nTitle of the set\n*\n" + count + "\n" + data;
-}
-
 }  // namespace testing_support

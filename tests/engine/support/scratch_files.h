@@ -23,8 +23,4 @@ class ScratchFiles {
   std::filesystem::path directory_;
 };
 
-// The text of a training (or retraining) file with count `count` and the
-// given data, comment section first.
-std::string trainingFileText(const std::string& count, const std::string& data);
-
 }  // namespace testing_support
