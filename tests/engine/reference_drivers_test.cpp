@@ -61,7 +61,7 @@ class ReferenceDrivers : public ::testing::Test {
   }
 
   void writeInputs(const DriverCase& c) {
-    files_.writeRecognition("*\n vectors *\n" + c.vectors);
+    files_.writeRecognition(reference::recognitionFileText(c.vectors));
     files_.writeDistribution("*\n outputs *\n" + c.distribution);
   }
 

@@ -43,4 +43,14 @@ std::string readFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::string trainingFileText(const std::string& count, const std::string& data) {
+  return " *\n training vectors\n*\n" + count + "\n" + data;
+}
+
+std::string recognitionFileText(const std::string& data) { return "*\n recognition vectors *\n" + data; }
+
+std::string distributionFileText(const std::string& length, const std::string& count, const std::string& data) {
+  return "*\n output patterns *\n" + length + " " + count + "\n" + data;
+}
+
 }  // namespace reference

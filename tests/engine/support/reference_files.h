@@ -31,4 +31,9 @@ class ScratchEngineFiles {
 
 std::string readFile(const std::string& path);
 
+// File texts with a comment section and the given data.
+std::string trainingFileText(const std::string& count, const std::string& data);
+std::string recognitionFileText(const std::string& data);
+std::string distributionFileText(const std::string& length, const std::string& count, const std::string& data);
+
 }  // namespace reference
