@@ -46,6 +46,8 @@ const std::vector<int> kIgnored = {0};
 const std::vector<int> kDivisors = {-3, 0, 1, 2, 3, 4, 6, 8, 10};
 const std::vector<int> kRuns = {0, 1, 5, 20};
 
+const Mode kLocalMinimum = {"LocalMinimum", kv_LocalMinimum, reference::localMinimum, kRuns};
+
 const Mode kModes[] = {
     {"RunRecognition", kv_RunRecognition, reference::runRecognition, kIgnored},
     {"OneNeuronAll", kv_Recognize1N1CAll, reference::recognize1N1CAll, kIgnored},
@@ -59,7 +61,7 @@ const Mode kModes[] = {
     {"FoursBest", kv_Recognize4N1CBest, reference::recognize4N1CBest, kIgnored},
     {"GeneralAll", kv_RecognizeGeneralAll, reference::recognizeGeneralAll, kDivisors},
     {"GeneralBest", kv_RecognizeGeneralBest, reference::recognizeGeneralBest, kDivisors},
-    {"LocalMinimum", kv_LocalMinimum, reference::localMinimum, kRuns},
+    kLocalMinimum,
 };
 
 // Kept apart while the fast user-defined output lists an output pattern twice
@@ -279,7 +281,7 @@ ChildResult runFastInChild(const Mode& mode, int argument, OutputState state) {
   return outcome;
 }
 
-class RecognitionDifferential : public ::testing::TestWithParam<Mode> {
+class Differential : public ::testing::Test {
  protected:
   void TearDown() override {
     kv_CloseOutputFile();
@@ -328,6 +330,8 @@ class RecognitionDifferential : public ::testing::TestWithParam<Mode> {
   reference::ScratchEngineFiles files_;
 };
 
+class RecognitionDifferential : public Differential, public ::testing::WithParamInterface<Mode> {};
+
 TEST_P(RecognitionDifferential, FastDriverWritesWhatTheReferenceWrites) {
   const Mode& mode = GetParam();
   int differences = 0;
@@ -367,6 +371,42 @@ TEST_P(RecognitionDifferential, LargestWeightsSaturate) {
   c.breaker[1] = 20000;
   if (!prepare(c)) return;
   for (int argument : mode.arguments) compare(c, mode, argument, OutputState::opened);
+}
+
+// kv_RunRecognition runs no file test: whatever its file holds, both sides
+// must read it alike (text before the data, two sections, stray characters,
+// a short last vector, no comment section).
+TEST_F(Differential, RunRecognitionReadsUntestedFilesAlike) {
+  const Mode runRecognition = kModes[0];
+  const std::string files[] = {
+      "*\n*\nsee below: 00000x1x001100000000 0000011xx0000000000000 000001",
+      "*\n*\n0000012*0xxx10000000 00000000000000000000",
+      "*\n*\nnext: 0000011xx0000000000 0",
+      "no comment section 00000110000000000000",
+      "*\n only one star 00000xx0000000000000",
+  };
+  Case c;
+  c.training = reference::trainingFileText("20", "00000110000000000000 00000101000000000000 00000011000000000000");
+  c.distribution = reference::distributionFileText("2", "0", "0");
+  for (const std::string& recognition : files) {
+    c.recognition = recognition;
+    if (!prepare(c)) return;
+    compare(c, runRecognition, 0, OutputState::opened);
+  }
+}
+
+// With every energy 0 each visited position ends at '1', so a run changes the
+// positions that started at '0' and then sweeps the section once more: with
+// k = 200 a run whose last position started at '0' visits exactly 400
+// positions, the least that earns the retraining advice (step counter 801).
+// Disabled while the fast side counts one step pair less (799 after 400).
+TEST_F(Differential, DISABLED_LocalMinimumAdviceFromFourHundredVisitedPositions) {
+  Case c;
+  c.training = reference::trainingFileText("220", "1" + std::string(219, '0'));
+  c.recognition = reference::recognitionFileText(std::string(10, '0') + std::string(200, 'x') + std::string(10, '0'));
+  c.distribution = reference::distributionFileText("2", "0", "0");
+  if (!prepare(c)) return;
+  compare(c, kLocalMinimum, 20, OutputState::opened);
 }
 
 const auto modeName = [](const auto& info) { return std::string(info.param.name); };
