@@ -95,15 +95,25 @@ void forEachBinaryCandidate(std::string& vector, Section section, Visit&& visit)
 // The set size of the general modes with a divisor above 1.
 int setSizeLimit(Section section, int divisor) { return std::min(section.length / divisor, 4); }
 
-int oneNeuronDriver(bool listed) {
-  return runFrame({}, [listed](std::string& vector, Section section) {
+using Scorer = std::function<Score(Section section, std::int32_t ones, std::string& vector)>;
+
+// The one-pass scorers: the section is built with a single '1' at its start,
+// scored, and its winner printed with the best line; "\n" after every vector.
+int scoredDriver(const Frame& frame, const Scorer& score) {
+  return runFrame(frame, [&score](std::string& vector, Section section) {
     if (section.length > 0) {
       const std::int32_t start[] = {section.start};
       const std::int32_t ones = setCandidate(start, section, vector);
-      const Score score = scoreOneNeuron(section, ones, vector, listed);
-      printBest(score.ties, score.energy, vector);
+      const Score result = score(section, ones, vector);
+      printBest(result.ties, result.energy, vector);
     }
     put("\n");
+  });
+}
+
+int oneNeuronDriver(bool listed) {
+  return scoredDriver({}, [listed](Section section, std::int32_t ones, std::string& vector) {
+    return scoreOneNeuron(section, ones, vector, listed);
   });
 }
 
@@ -111,14 +121,8 @@ int userDriver(bool listing) {
   Frame frame;
   frame.testsDistribution = true;
   frame.ownsOutputFile = listing;
-  return runFrame(frame, [listing](std::string& vector, Section section) {
-    if (section.length > 0) {
-      const std::int32_t start[] = {section.start};
-      const std::int32_t ones = setCandidate(start, section, vector);
-      const Score score = userDefinedOutput(section, ones, vector, listing);
-      printBest(score.ties, score.energy, vector);
-    }
-    put("\n");
+  return scoredDriver(frame, [listing](Section section, std::int32_t ones, std::string& vector) {
+    return userDefinedOutput(section, ones, vector, listing);
   });
 }
 

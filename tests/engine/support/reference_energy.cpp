@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/pattern_store.h"
 #include "engine/settings.h"
+#include "reference_store_walk.h"
 #include "reference_weight.h"
 
 namespace reference {
@@ -14,6 +14,8 @@ constexpr std::uint64_t kScoreCeiling = 2100000000u;
 
 std::int32_t neurons() { return static_cast<std::int32_t>(engineSettings.neuronCount); }
 
+}  // namespace
+
 bool isSet(const std::string& vector, std::int32_t position) {
   return position >= 0 && static_cast<std::size_t>(position) < vector.size() && vector[position] == '1';
 }
@@ -22,37 +24,15 @@ bool inside(Section section, std::int32_t position) {
   return position >= section.start && position < section.start + section.length;
 }
 
-}  // namespace
-
 std::uint32_t energy(std::int32_t ones, const std::string& candidate) {
   std::uint64_t sum = 0;
-  sizeList.Rewind();
-  neuronList.Rewind();
-  for (;;) {
-    const std::int32_t size = sizeList.Get();
-    if (size == kStoreEndMarker) break;
-    sizeList.Next();
-    if (size > ones) {
-      neuronList.Skip(size);
-      continue;
+  walkStore(ones, [&](StoredPattern& pattern) {
+    while (pattern.more()) {
+      if (!isSet(candidate, pattern.next())) return;
     }
-    bool contained = true;
-    std::int32_t read = 0;
-    while (read < size) {
-      const std::int32_t position = neuronList.Get();
-      neuronList.Next();
-      ++read;
-      if (!isSet(candidate, position)) {
-        contained = false;
-        break;
-      }
-    }
-    neuronList.Skip(size - read);
-    if (contained) {
-      sum += static_cast<std::uint64_t>(weight(ones, size, neurons()));
-      if (sum > kEnergyCeiling) sum = kEnergyCeiling;
-    }
-  }
+    sum += static_cast<std::uint64_t>(weight(ones, pattern.size(), neurons()));
+    if (sum > kEnergyCeiling) sum = kEnergyCeiling;
+  });
   return static_cast<std::uint32_t>(sum);
 }
 
@@ -105,43 +85,42 @@ std::uint32_t addCapped(std::uint32_t score, std::int32_t weight) {
   return static_cast<std::uint32_t>(sum > kScoreCeiling ? kScoreCeiling : sum);
 }
 
+ArgMax argMax(const std::vector<std::uint32_t>& scores) {
+  ArgMax best;
+  for (std::size_t i = 0; i < scores.size(); ++i) {
+    if (scores[i] > best.score.energy) {
+      best.winner = static_cast<std::int64_t>(i);
+      best.score.energy = scores[i];
+      best.score.ties = 1;
+    } else if (scores[i] == best.score.energy) {
+      ++best.score.ties;
+    }
+  }
+  return best;
+}
+
 Score scoreOneNeuron(Section section, std::int32_t ones, std::string& vector, bool listed) {
   const std::int32_t s = section.start;
   const std::int32_t k = section.length;
   std::vector<std::uint32_t> scores(static_cast<std::size_t>(k), 0);
   vector[s] = '0';
 
-  sizeList.Rewind();
-  neuronList.Rewind();
-  for (;;) {
-    const std::int32_t size = sizeList.Get();
-    if (size == kStoreEndMarker) break;
-    sizeList.Next();
-    if (size > ones) {
-      neuronList.Skip(size);
-      continue;
-    }
-    bool rejected = false;
+  walkStore(ones, [&](StoredPattern& pattern) {
     std::int32_t insideCount = 0;
     std::int32_t insidePosition = -1;
-    std::int32_t read = 0;
-    while (read < size) {
-      const std::int32_t position = neuronList.Get();
-      neuronList.Next();
-      ++read;
+    while (pattern.more()) {
+      const std::int32_t position = pattern.next();
       if (inside(section, position)) {
         if (insideCount == 0) insidePosition = position;
         ++insideCount;
       } else if (!isSet(vector, position)) {
-        rejected = true;
-        break;
+        return;
       }
     }
-    neuronList.Skip(size - read);
-    if (rejected || insideCount != 1) continue;
+    if (insideCount != 1) return;
     std::uint32_t& score = scores[static_cast<std::size_t>(insidePosition - s)];
-    score = addCapped(score, weight(ones, size, neurons()));
-  }
+    score = addCapped(score, weight(ones, pattern.size(), neurons()));
+  });
 
   if (listed) {
     std::uint32_t runningBest = scores[0];
@@ -155,20 +134,9 @@ Score scoreOneNeuron(Section section, std::int32_t ones, std::string& vector, bo
   }
 
   for (std::int32_t p = s; p < s + k; ++p) vector[p] = '0';
-  Score result;
-  std::int32_t winner = -1;
-  for (std::int32_t p = s; p < s + k; ++p) {
-    const std::uint32_t score = scores[static_cast<std::size_t>(p - s)];
-    if (score > result.energy) {
-      winner = p;
-      result.energy = score;
-      result.ties = 1;
-    } else if (score == result.energy) {
-      ++result.ties;
-    }
-  }
-  if (winner >= 0) vector[winner] = '1';
-  return result;
+  const ArgMax best = argMax(scores);
+  if (best.winner >= 0) vector[s + best.winner] = '1';
+  return best.score;
 }
 
 }  // namespace reference

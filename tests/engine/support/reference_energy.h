@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "reference_output.h"
 
@@ -88,7 +89,19 @@ struct Score {
 // vector; listed writes a list-all line per position with a score.
 Score scoreOneNeuron(Section section, std::int32_t ones, std::string& vector, bool listed);
 
-// Cut a score at the scorers' ceiling of 2,100,000,000.
+// Adds a weight to a score, cut at the scorers' ceiling of 2,100,000,000.
 std::uint32_t addCapped(std::uint32_t score, std::int32_t weight);
+
+// The first highest score above 0 (winner -1 when every score is 0), and how
+// many scores equal the highest (all of them when every score is 0).
+struct ArgMax {
+  Score score;
+  std::int64_t winner = -1;
+};
+ArgMax argMax(const std::vector<std::uint32_t>& scores);
+
+// A stored position holds '1' in the vector; positions outside it do not.
+bool isSet(const std::string& vector, std::int32_t position);
+bool inside(Section section, std::int32_t position);
 
 }  // namespace reference

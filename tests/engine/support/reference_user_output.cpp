@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "engine/pattern_store.h"
 #include "engine/settings.h"
 #include "reference_reading.h"
+#include "reference_store_walk.h"
 #include "reference_weight.h"
 
 namespace reference {
@@ -64,42 +64,26 @@ Score userDefinedOutput(Section section, std::int32_t ones, std::string& vector,
   const std::int32_t n = static_cast<std::int32_t>(engineSettings.neuronCount);
   const std::int32_t outsideOnes = ones - 1;
   std::vector<std::uint32_t> scores(static_cast<std::size_t>(distribution.count), 0);
-  sizeList.Rewind();
-  neuronList.Rewind();
-  for (;;) {
-    const std::int32_t size = sizeList.Get();
-    if (size == kStoreEndMarker) break;
-    sizeList.Next();
-    if (static_cast<std::int64_t>(size) > static_cast<std::int64_t>(outsideOnes) + section.length) {
-      neuronList.Skip(size);
-      continue;
-    }
+  walkStore(std::int64_t{outsideOnes} + section.length, [&](StoredPattern& pattern) {
     bool rejected = false;
-    std::int32_t read = 0;
-    while (read < size) {
-      const std::int32_t position = neuronList.Get();
-      neuronList.Next();
-      ++read;
-      if (position >= section.start && position < section.start + section.length) {
+    while (pattern.more() && !rejected) {
+      const std::int32_t position = pattern.next();
+      if (inside(section, position)) {
         vector[position] = '1';
-      } else if (position < 0 || static_cast<std::size_t>(position) >= vector.size() ||
-                 vector[position] != '1') {
-        rejected = true;
-        break;
+      } else {
+        rejected = !isSet(vector, position);
       }
     }
-    neuronList.Skip(size - read);
     if (!rejected) {
-      std::int32_t insideOnes = 0;
-      for (std::int32_t p = section.start; p < section.start + section.length; ++p) insideOnes += vector[p] == '1';
-      const std::int32_t w = weight(outsideOnes + insideOnes, size, n);
+      const std::int32_t insideOnes = countOnes(vector.substr(section.start, section.length));
+      const std::int32_t w = weight(outsideOnes + insideOnes, pattern.size(), n);
       if (const auto match = findPattern(distribution, section, vector)) {
         std::uint32_t& score = scores[static_cast<std::size_t>(*match)];
         score = addCapped(score, w);
       }
     }
     clearSection(section, vector);
-  }
+  });
 
   if (listing) {
     put(" User defined output neural patterns: \n");
@@ -115,24 +99,14 @@ Score userDefinedOutput(Section section, std::int32_t ones, std::string& vector,
     put(" End of the Distribution \n");
   }
 
-  Score result;
-  std::int64_t winner = -1;
-  for (std::int64_t i = 0; i < distribution.count; ++i) {
-    const std::uint32_t score = scores[static_cast<std::size_t>(i)];
-    if (score > result.energy) {
-      winner = i;
-      result.energy = score;
-      result.ties = 1;
-    } else if (score == result.energy) {
-      ++result.ties;
-    }
-  }
-  if (winner >= 0) {
+  const ArgMax best = argMax(scores);
+  if (best.winner >= 0) {
     for (std::int64_t j = 0; j < distribution.length; ++j) {
-      vector[section.start + j] = distribution.table[static_cast<std::size_t>(winner * distribution.length + j)];
+      vector[section.start + j] =
+          distribution.table[static_cast<std::size_t>(best.winner * distribution.length + j)];
     }
   }
-  return result;
+  return best.score;
 }
 
 }  // namespace reference
