@@ -1,5 +1,6 @@
 #include "engine/dchar_list.h"
 
+#include <algorithm>
 #include <new>
 
 #include "engine/fatal_error.h"
@@ -9,6 +10,19 @@ void DCharList::Clear() {
   allocatedChunks_ = 0;
   cursor_ = -1;
   size_ = 0;
+}
+
+void DCharList::Append(std::span<const std::int32_t> values) {
+  while (!values.empty()) {
+    const std::int32_t index = cursor_ + 1;
+    std::int32_t* slot = writableSlot(index);
+    // As far as the chunk (and the index range) goes.
+    const auto room = static_cast<std::size_t>(std::min(kChunkSize - index % kChunkSize, maxValues_ - index));
+    const std::size_t count = std::min(room, values.size());
+    std::copy_n(values.begin(), count, slot);
+    advanceTo(index + static_cast<std::int32_t>(count) - 1);
+    values = values.subspan(count);
+  }
 }
 
 std::size_t DCharList::AllocatedBytes() const {
