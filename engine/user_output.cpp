@@ -46,9 +46,10 @@ RecognitionClass::Result RecognitionClass::UserDefinedOutput(const std::string& 
     if (score == 0) scored.push_back(*index);
     engine::addScore(score, weights.at(ones - pattern.size));
   }
+  // A pattern can be noted twice when its first vote weighed 0.
   std::sort(scored.begin(), scored.end());
-  scored.erase(std::remove_if(scored.begin(), scored.end(), [&](std::int32_t i) { return scores[static_cast<std::size_t>(i)] == 0; }),
-               scored.end());
+  scored.erase(std::unique(scored.begin(), scored.end()), scored.end());
+  std::erase_if(scored, [&](std::int32_t i) { return scores[static_cast<std::size_t>(i)] == 0; });
 
   if (print) {
     outputFile.write(" User defined output neural patterns: \r\n");
