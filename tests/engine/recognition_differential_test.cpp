@@ -52,6 +52,8 @@ const Mode kModes[] = {
     {"RunRecognition", kv_RunRecognition, reference::runRecognition, kIgnored},
     {"OneNeuronAll", kv_Recognize1N1CAll, reference::recognize1N1CAll, kIgnored},
     {"OneNeuronBest", kv_Recognize1N1CBest, reference::recognize1N1CBest, kIgnored},
+    {"UserAll", kv_RecognizeUserAll, reference::recognizeUserAll, kIgnored},
+    {"UserBest", kv_RecognizeUserBest, reference::recognizeUserBest, kIgnored},
     {"RetrieveImages", kv_RetrieveImages, reference::retrieveImages, kIgnored},
     {"PairsAll", kv_Recognize2N1CAll, reference::recognize2N1CAll, kIgnored},
     {"PairsBest", kv_Recognize2N1CBest, reference::recognize2N1CBest, kIgnored},
@@ -62,13 +64,6 @@ const Mode kModes[] = {
     {"GeneralAll", kv_RecognizeGeneralAll, reference::recognizeGeneralAll, kDivisors},
     {"GeneralBest", kv_RecognizeGeneralBest, reference::recognizeGeneralBest, kDivisors},
     kLocalMinimum,
-};
-
-// Kept apart while the fast user-defined output lists an output pattern twice
-// when a weight-0 projection comes before another projection onto it.
-const Mode kUserModes[] = {
-    {"UserAll", kv_RecognizeUserAll, reference::recognizeUserAll, kIgnored},
-    {"UserBest", kv_RecognizeUserBest, reference::recognizeUserBest, kIgnored},
 };
 
 constexpr int kTrials = 60;
@@ -409,8 +404,7 @@ TEST_F(Differential, DISABLED_LocalMinimumAdviceFromFourHundredVisitedPositions)
   compare(c, kLocalMinimum, 20, OutputState::opened);
 }
 
-const auto modeName = [](const auto& info) { return std::string(info.param.name); };
-INSTANTIATE_TEST_SUITE_P(Modes, RecognitionDifferential, ::testing::ValuesIn(kModes), modeName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_UserModes, RecognitionDifferential, ::testing::ValuesIn(kUserModes), modeName);
+INSTANTIATE_TEST_SUITE_P(Modes, RecognitionDifferential, ::testing::ValuesIn(kModes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
