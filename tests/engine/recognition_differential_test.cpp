@@ -24,9 +24,11 @@
 #include "engine/recognition_drivers.h"
 #include "engine/settings.h"
 #include "engine/training.h"
+#include "engine/weights.h"
 #include "reference_drivers.h"
 #include "reference_files.h"
 #include "reference_output.h"
+#include "reference_weight.h"
 #include "scratch_files.h"
 
 namespace {
@@ -402,6 +404,29 @@ TEST_F(Differential, DISABLED_LocalMinimumAdviceFromFourHundredVisitedPositions)
   c.distribution = reference::distributionFileText("2", "0", "0");
   if (!prepare(c)) return;
   compare(c, kLocalMinimum, 20, OutputState::opened);
+}
+
+// Every band edge and a neuron count inside each band, every distance up to
+// past the longest band, and the engine's weight row for the same counts.
+TEST(WeightDifferential, EngineWeightsAreTheReferenceWeights) {
+  const int upperBounds[] = {23,   43,    65,    100,   150,   225,   340,    510,    1000,   2000,   3400,
+                             5100, 7000,  9300,  14000, 21000, 31500, 47000, 70000, 110000, 165000, 251000};
+  std::vector<int> counts = {-5, 0, 1, 2, 19, 20, 251001, 300000, INT_MAX};
+  for (int upper : upperBounds) counts.insert(counts.end(), {upper - 7, upper, upper + 1});
+  int differences = 0;
+  for (int n : counts) {
+    const engine::WeightRow row(n);
+    for (int d = -2; d <= 22003 && differences < 10; ++d) {
+      const int b = d % 5 == 0 ? 0 : 17;
+      const int expected = reference::weight(b + d, b, n);
+      if (kv_Weight(b + d, b, n) != expected || (d >= 0 && row.at(d) != static_cast<std::uint32_t>(expected))) {
+        ADD_FAILURE() << "N " << n << ", distance " << d << ": kv_Weight " << kv_Weight(b + d, b, n) << ", row "
+                      << row.at(d) << ", reference " << expected;
+        ++differences;
+      }
+    }
+    EXPECT_EQ(kv_Weight(5, -1, n), 0) << n;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RecognitionDifferential, ::testing::ValuesIn(kModes),
