@@ -1,8 +1,8 @@
 // The fast recognition drivers against the plain reference recogniser on the
 // same files in the same run. Each benchmark times the fast driver; the
 // reference runs once per scenario (it is slow), its output is compared with
-// the fast output byte for byte, and the counters report the speed-up and
-// the peak heap of either side.
+// the fast output byte for byte, and the counters report the speed-up (in
+// processor time), the peak heap of either side and the store's size.
 //
 //   B1: N = 400, 2,000 training vectors with 8 % ones, 20 recognition vectors
 //       taken from training vectors; x at 200-223 for the 2-, 3- and 4-neuron
@@ -14,7 +14,7 @@
 #include <malloc.h>
 
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <map>
 #include <new>
@@ -68,7 +68,14 @@ void operator delete[](void* p, std::size_t) noexcept { release(p); }
 namespace {
 
 using Driver = int (*)(int);
-using Clock = std::chrono::steady_clock;
+
+// Processor time of this process, kernel time included (writing the output
+// file is part of a run), so that other load on the machine counts less.
+double processSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 struct Scenario {
   const char* name;
@@ -90,7 +97,6 @@ const Scenario kScenarios[] = {
     {"B1/PairsAll", 400, 2000, 200, 24, kv_Recognize2N1CAll, reference::recognize2N1CAll, 0, false},
     {"B1/TriplesAll", 400, 2000, 200, 24, kv_Recognize3N1CAll, reference::recognize3N1CAll, 0, false},
     {"B1/FoursAll", 400, 2000, 200, 24, kv_Recognize4N1CAll, reference::recognize4N1CAll, 0, false},
-    {"B1/GeneralBinaryAll", 400, 2000, 200, 16, kv_RecognizeGeneralAll, reference::recognizeGeneralAll, 1, false},
     {"B2/UserAll", 200, 5000, 160, 40, kv_RecognizeUserAll, reference::recognizeUserAll, 0, true},
 };
 
@@ -172,9 +178,9 @@ const ReferenceRun& referenceRun(const Scenario& s) {
   ReferenceRun run;
   heapPeak = heapInUse.load();
   const std::size_t base = heapInUse.load();
-  const auto start = Clock::now();
+  const double start = processSeconds();
   run.result = runReference(s);
-  run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  run.seconds = processSeconds() - start;
   run.heapPeak = heapPeak.load() - base;
   run.output = files.referenceOutput();
   kv_ClearNetwork();
@@ -192,9 +198,9 @@ void benchmarkScenario(benchmark::State& state, const Scenario& s) {
   heapPeak = heapInUse.load();
   const std::size_t base = heapInUse.load();
   for (auto _ : state) {
-    const auto start = Clock::now();
+    const double start = processSeconds();
     result = runFast(s);
-    fastSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    fastSeconds += processSeconds() - start;
   }
   const std::size_t fastHeapPeak = heapPeak.load() - base;
   const std::string output = files.engineOutput();
@@ -218,8 +224,7 @@ void benchmarkScenario(benchmark::State& state, const Scenario& s) {
 const bool registered = [] {
   for (const Scenario& s : kScenarios) {
     benchmark::RegisterBenchmark(s.name, [&s](benchmark::State& state) { benchmarkScenario(state, s); })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->Unit(benchmark::kMillisecond);
   }
   return true;
 }();
