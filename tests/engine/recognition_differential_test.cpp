@@ -71,8 +71,10 @@ const Mode kModes[] = {
 constexpr int kTrials = 60;
 constexpr int kLongestSection = 10;
 
-// How the output file stands when a driver starts.
-enum class OutputState { opened, closed, openedTwice };
+// How the output file stands when a driver starts: opened by
+// kv_OpenOutputFile (except for kv_RecognizeUserAll, which opens it itself),
+// closed, opened twice (unusable), or held open for every driver.
+enum class OutputState { opened, closed, openedTwice, heldOpen };
 
 // One random case: the files' texts and the settings it runs with.
 struct Case {
@@ -201,7 +203,10 @@ class CaseGenerator {
 std::string describe(const Case& c, const Mode& mode, int argument, OutputState state) {
   std::ostringstream out;
   out << "mode " << mode.name << "(" << argument << "), seed " << c.seed << ", output file "
-      << (state == OutputState::opened ? "opened" : state == OutputState::closed ? "closed" : "opened twice")
+      << (state == OutputState::opened        ? "opened"
+          : state == OutputState::closed      ? "closed"
+          : state == OutputState::openedTwice ? "opened twice"
+                                              : "held open")
       << "\nline breaker: width " << c.breaker[0] << ", starts " << c.breaker[1] << " " << c.breaker[2] << " "
       << c.breaker[3] << " " << c.breaker[4] << "\n--- training file ---\n"
       << c.training << "\n--- later failing training file ---\n"
@@ -238,7 +243,7 @@ std::string firstDifference(const std::string& fast, const std::string& referenc
 
 // Runs one side in the output-file state asked for; the driver's result.
 int runSide(Driver driver, int argument, bool ownsOutput, OutputState state, int (*open)(), int (*close)()) {
-  if (state == OutputState::opened && !ownsOutput) open();
+  if ((state == OutputState::opened && !ownsOutput) || state == OutputState::heldOpen) open();
   if (state == OutputState::openedTwice) {
     open();
     open();
@@ -339,6 +344,7 @@ TEST_P(RecognitionDifferential, FastDriverWritesWhatTheReferenceWrites) {
       OutputState state = OutputState::opened;
       if (trial % 20 == 7) state = OutputState::closed;
       if (trial % 20 == 13) state = OutputState::openedTwice;
+      if (trial % 20 == 17) state = OutputState::heldOpen;
       if (!compare(c, mode, argument, state)) ++differences;
     }
   }
