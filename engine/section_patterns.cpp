@@ -28,23 +28,27 @@ std::size_t SectionPatterns::normalizeInside(std::size_t firstInside) {
 
 SectionPatterns::SectionPatterns(std::string_view vector, Section section, const Limits& limits)
     : outsideOnes_(onesOutside(vector, section)) {
-  const std::int64_t vectorLength = static_cast<std::int64_t>(vector.size());
+  // What each position of the vector means for a stored pattern.
+  enum : char { kRejects, kOutsideOne, kInside };
+  std::vector<char> kinds(vector.size());
+  for (std::size_t p = 0; p < vector.size(); ++p) {
+    kinds[p] = section.holds(static_cast<std::int64_t>(p)) ? kInside : vector[p] == '1' ? kOutsideOne : kRejects;
+  }
   forEachStoredPattern([&](std::span<const std::int32_t> positions) {
     if (static_cast<std::int64_t>(positions.size()) > limits.maxSize) return;
     const std::size_t firstInside = insideOffsets_.size();
     bool fits = true;
     for (const std::int32_t position : positions) {
-      if (section.holds(position)) {
-        const std::int32_t offset = position - section.start;
-        if (offset >= limits.insideLimit) {
-          fits = false;
-          break;
-        }
-        insideOffsets_.push_back(offset);
-      } else if (position < 0 || position >= vectorLength || vector[static_cast<std::size_t>(position)] != '1') {
+      // Positions beyond the vector (stored under an earlier neuron count) are not set.
+      const char kind =
+          static_cast<std::uint32_t>(position) < kinds.size() ? kinds[static_cast<std::size_t>(position)] : char{kRejects};
+      if (kind == kOutsideOne) continue;
+      const std::int64_t offset = std::int64_t{position} - section.start;
+      if (kind == kRejects || offset >= limits.insideLimit) {
         fits = false;
         break;
       }
+      insideOffsets_.push_back(static_cast<std::int32_t>(offset));
     }
     if (fits) fits = normalizeInside(firstInside) <= limits.maxInside;
     if (!fits) {

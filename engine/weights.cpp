@@ -1,5 +1,6 @@
 #include "engine/weights.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -257,9 +258,6 @@ constexpr Band kBands[] = {
     {251000, 2048000000, 0, {}, kSegments165001To251000},
 };
 
-// The largest distance of any band that still weighs something.
-constexpr std::int32_t kLastWeightedDistance = 22000;
-
 const Band* bandFor(std::int64_t neuronCount) {
   for (const Band& band : kBands) {
     if (neuronCount <= band.maxNeurons) return &band;
@@ -282,6 +280,13 @@ std::int64_t weightInBand(const Band& band, std::int64_t distance) {
   return 0;
 }
 
+// The band's largest distance that still weighs something.
+std::int64_t lastDistanceOf(const Band& band) {
+  std::int64_t last = band.halvingLast + static_cast<std::int64_t>(band.listed.size());
+  for (const LinearSegment& segment : band.segments) last = std::max<std::int64_t>(last, segment.last);
+  return last;
+}
+
 std::int64_t weightOf(std::int64_t distance, std::int64_t neuronCount) {
   if (distance < 0) return 0;
   const Band* band = bandFor(neuronCount);
@@ -300,11 +305,9 @@ namespace engine {
 WeightRow::WeightRow(std::int64_t neuronCount) {
   const Band* band = bandFor(neuronCount);
   if (band == nullptr) return;
-  weights_.reserve(kLastWeightedDistance + 1);
-  for (std::int64_t d = 0; d <= kLastWeightedDistance; ++d) {
-    weights_.push_back(static_cast<std::uint32_t>(weightInBand(*band, d)));
-  }
-  while (!weights_.empty() && weights_.back() == 0) weights_.pop_back();
+  const std::int64_t last = lastDistanceOf(*band);
+  weights_.reserve(static_cast<std::size_t>(last) + 1);
+  for (std::int64_t d = 0; d <= last; ++d) weights_.push_back(static_cast<std::uint32_t>(weightInBand(*band, d)));
 }
 
 }  // namespace engine

@@ -213,6 +213,16 @@ TEST_F(RecognitionDriversTest, AnIncompleteLastVectorIsNotRead) {
   EXPECT_EQ(run(kv_RunRecognition, 0), crlf(kSeparator + kR3 + "\n" + kNotClassified + "\n"));
 }
 
+TEST_F(RecognitionDriversTest, LongSectionsFindTheirPair) {
+  // N = 100 (a pattern lying inside at distance 0 weighs 32768); section 10..79.
+  std::string trained(100, '0');
+  trained[0] = trained[20] = trained[70] = '1';
+  train(100, {trained, std::string(99, '0') + "1"});
+  const std::string vector = "1" + std::string(9, '0') + std::string(70, 'x') + std::string(20, '0');
+  writeRecognition(vector);
+  EXPECT_EQ(run(kv_Recognize2N1CBest, 0), crlf(kSeparator + vector + "\n" + trained + "  32768  1\n\n\n"));
+}
+
 TEST_F(RecognitionDriversTest, EnergiesStopAtTheLargest32BitValue) {
   // 100,000 neurons: every pattern lying inside weighs up to 2,048,000,000, so
   // three of them pass 32 bits.
