@@ -376,6 +376,63 @@ TEST_P(RecognitionDifferential, LargestWeightsSaturate) {
   for (int argument : mode.arguments) compare(c, mode, argument, OutputState::opened);
 }
 
+// The section length of the dense case for a mode: long where the mode's
+// candidates stay few enough for the reference.
+int denseSectionLength(const Mode& mode, int argument) {
+  const std::string name = mode.name;
+  if (name.rfind("Triples", 0) == 0) return 50;
+  if (name.rfind("Fours", 0) == 0) return 24;
+  if (name.rfind("General", 0) == 0) return argument <= 1 ? 12 : 24;
+  return 70;
+}
+
+// Hundreds of stored patterns that all fit the vector outside the section,
+// with up to three positions inside it: many weighted inside sets, sections
+// longer than 64 positions, every distance of the band in use.
+TEST_P(RecognitionDifferential, DenseStoreAndLongSections) {
+  const Mode& mode = GetParam();
+  constexpr int kNeurons = 200;
+  constexpr int kStart = 60;
+  std::mt19937 random(2024);
+  std::vector<int> outsideOnes;
+  for (int p = 0; p < kNeurons; ++p) {
+    if ((p < kStart || p >= kStart + 70) && random() % 5 == 0) outsideOnes.push_back(p);
+  }
+  std::string stored;
+  for (int i = 0; i < 300; ++i) {
+    std::string vector(kNeurons, '0');
+    for (int p : outsideOnes) vector[static_cast<std::size_t>(p)] = random() % 10 < 7 ? '1' : '0';
+    for (int inside = static_cast<int>(random() % 4); inside > 0; --inside) {
+      vector[static_cast<std::size_t>(kStart + random() % 70)] = '1';
+    }
+    if (i % 10 == 9) vector[static_cast<std::size_t>(kStart - 1)] = '1';  // mostly outside the vector's ones
+    stored += vector + "\n";
+  }
+  for (int argument : mode.arguments) {
+    const int length = denseSectionLength(mode, argument);
+    std::string vector(kNeurons, '0');
+    for (int p : outsideOnes) vector[static_cast<std::size_t>(p)] = '1';
+    std::string patterns;
+    for (int i = 0; i < 40; ++i) {
+      std::string pattern(static_cast<std::size_t>(length), '0');
+      for (int ones = i % 4; ones > 0; --ones) pattern[random() % static_cast<unsigned>(length)] = '1';
+      patterns += pattern + " ";
+    }
+    Case c;
+    c.training = reference::trainingFileText(std::to_string(kNeurons), stored);
+    std::string sectioned = vector;
+    sectioned.replace(kStart, static_cast<std::size_t>(length), static_cast<std::size_t>(length), 'x');
+    std::string flipped = sectioned;
+    flipped[static_cast<std::size_t>(outsideOnes.front())] = '0';
+    c.recognition = reference::recognitionFileText(sectioned + "\n" + flipped + "\n" + vector + "\n");
+    c.distribution = reference::distributionFileText(std::to_string(length), "40", patterns);
+    c.breaker[0] = 64;
+    c.breaker[1] = 10;
+    if (!prepare(c)) return;
+    compare(c, mode, argument, OutputState::opened);
+  }
+}
+
 // kv_RunRecognition runs no file test: whatever its file holds, both sides
 // must read it alike (text before the data, two sections, stray characters,
 // a short last vector, no comment section).
