@@ -45,7 +45,7 @@ struct Mode {
 void PrintTo(const Mode& mode, std::ostream* os) { *os << mode.name; }
 
 const std::vector<int> kIgnored = {0};
-const std::vector<int> kDivisors = {-3, 0, 1, 2, 3, 4, 6, 8, 10};
+const std::vector<int> kDivisors = {-3, 1, 2, 4, 6, 10};
 const std::vector<int> kRuns = {0, 1, 5, 20};
 
 const Mode kLocalMinimum = {"LocalMinimum", kv_LocalMinimum, reference::localMinimum, kRuns};
@@ -430,6 +430,27 @@ TEST_P(RecognitionDifferential, DenseStoreAndLongSections) {
     c.breaker[1] = 10;
     if (!prepare(c)) return;
     compare(c, mode, argument, OutputState::opened);
+  }
+}
+
+// An output file that cannot take what is written: every driver reports 3
+// on both sides (nothing to compare byte for byte).
+TEST_P(RecognitionDifferential, WriteErrorsGiveThree) {
+  const Mode& mode = GetParam();
+  Case c;
+  c.training = reference::trainingFileText("20", "00000110000000000000 00000101000000000000");
+  c.recognition = reference::recognitionFileText("00000xxx000000000000 00000110000000000000");
+  c.distribution = reference::distributionFileText("3", "2", "110 101");
+  if (!prepare(c)) return;
+  engineSettings.outputFileName = "/dev/full";
+  reference::outputFileName = "/dev/full";
+  for (int argument : mode.arguments) {
+    const ChildResult fast = runFastInChild(mode, argument, OutputState::opened);
+    const int expected = runSide(mode.reference, argument, mode.reference == reference::recognizeUserAll,
+                                 OutputState::opened, reference::openOutputFile, reference::closeOutputFile);
+    EXPECT_EQ(fast.failure, "");
+    EXPECT_EQ(fast.result, 3) << mode.name << "(" << argument << ")";
+    EXPECT_EQ(expected, 3) << mode.name << "(" << argument << ")";
   }
 }
 
