@@ -146,7 +146,7 @@ class CaseGenerator {
         char& c = vector[between(0, n - 1)];
         c = c == '1' ? '0' : '1';
       }
-      if (!chance(0.15)) {
+      if (!chance(0.3)) {
         const int length = chance(0.8) ? usual : between(1, std::min(kLongestSection, n));
         const int start = between(0, n - length);
         if (firstStart < 0) firstStart = start;
