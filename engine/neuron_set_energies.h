@@ -23,8 +23,7 @@ inline constexpr int kMaxSetSize = 4;
 // that the candidate covers.
 class NeuronSetEnergies {
  public:
-  NeuronSetEnergies(const SectionPatterns& patterns, std::int32_t sectionLength, int setSize,
-                    const WeightRow& weights);
+  NeuronSetEnergies(const SectionPatterns& patterns, std::int32_t sectionLength, int setSize, const WeightRow& weights);
 
   // offsets: the candidate's setSize section offsets, ascending.
   Energy of(std::span<const std::int32_t> offsets) const;

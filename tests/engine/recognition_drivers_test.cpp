@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,8 @@ struct ModeCase {
   std::string afterSeparator;
 };
 
-const std::string kTies2 = " There are 2 Patterns found with equal weight \n More training for this pattern is suggested\n\n";
+const std::string kTies2 =
+    " There are 2 Patterns found with equal weight \n More training for this pattern is suggested\n\n";
 const std::string kNotClassified = " pattern can not be classified \n";
 
 const ModeCase kModeCases[] = {
@@ -76,18 +78,18 @@ const ModeCase kModeCases[] = {
          kR2 + "\n11000000001000000000  16  1\n\n\n" +            //
          kR3 + "\n\n"},
     {"one neuron, all", kv_Recognize1N1CAll, 0,
-     kR1 + "\n11000000001000000000\t16  *\n\n11000000000100000000\t16  *\n\n" +
-         "11000000001000000000  16  2\n\n" + kTies2 + "\n" +                                    //
-         kR2 + "\n11000000001000000000\t16  *\n\n11000000001000000000  16  1\n\n\n" +          //
+     kR1 + "\n11000000001000000000\t16  *\n\n11000000000100000000\t16  *\n\n" + "11000000001000000000  16  2\n\n" +
+         kTies2 + "\n" +                                                               //
+         kR2 + "\n11000000001000000000\t16  *\n\n11000000001000000000  16  1\n\n\n" +  //
          kR3 + "\n\n"},
     {"two neurons, best", kv_Recognize2N1CBest, 0,
-     kR1 + "\n11000000001100000000  32  1\n\n\n" +                 //
+     kR1 + "\n11000000001100000000  32  1\n\n\n" +                   //
          kR2 + "\n11000000101000000000  8  2\n\n" + kTies2 + "\n" +  //
          kR3 + "\n\n"},
     {"two neurons, all: the running best spans the run", kv_Recognize2N1CAll, 0,
      kR1 + "\n11000000101000000000\t8  *\n\n11000000011000000000\t8  *\n\n" +
          "11000000100100000000\t8  *\n\n11000000010100000000\t8  *\n\n11000000001100000000\t32  *\n\n" +  //
-         kR2 + "\n11000000101000000000\t8\n\n11000000011000000000\t8\n\n" +                              //
+         kR2 + "\n11000000101000000000\t8\n\n11000000011000000000\t8\n\n" +                               //
          kR3 + "\n"},
     {"three neurons, best", kv_Recognize3N1CBest, 0,
      kR1 + "\n11000000101100000000  16  2\n\n" + kTies2 + "\n" +  //
@@ -104,7 +106,7 @@ const ModeCase kModeCases[] = {
      kR1 + "\n11000000001000000000\t16  *\n\n11000000101000000000\t8\n\n11000000011000000000\t8\n\n" +
          "11000000111000000000\t4\n\n11000000000100000000\t16  *\n\n11000000100100000000\t8\n\n" +
          "11000000010100000000\t8\n\n11000000110100000000\t4\n\n11000000001100000000\t32  *\n\n" +
-         "11000000101100000000\t16\n\n11000000011100000000\t16\n\n" +  //
+         "11000000101100000000\t16\n\n11000000011100000000\t16\n\n" +                                       //
          kR2 + "\n11000000001000000000\t16  *\n\n11000000101000000000\t8\n\n11000000011000000000\t8\n\n" +  //
          kR3 + "\n"},
     {"general, best, binary numbers", kv_RecognizeGeneralBest, 1,
@@ -114,7 +116,7 @@ const ModeCase kModeCases[] = {
      kR1 + "\n\n11000000101000000000\t8  *\n\n\n11000000011000000000\t8  *\n\n\n" +
          "11000000100100000000\t8  *\n\n\n11000000010100000000\t8  *\n\n\n11000000001100000000\t32  *\n\n\n" +
          "\n\n11000000001000000000\t16\n\n\n11000000000100000000\t16\n\n\n" +  //
-         kR2 + "\n\n\n11000000001000000000\t16\n\n\n" +                       //
+         kR2 + "\n\n\n11000000001000000000\t16\n\n\n" +                        //
          kR3 + "\n"},
     {"general, best, divisor 2", kv_RecognizeGeneralBest, 2,
      kR1 + "\n11000000001100000000  32  1\n\n" +  //
@@ -128,7 +130,7 @@ const ModeCase kModeCases[] = {
      kR1 + "\n11000000001100000000  32  1\n\n" +  //
          kR2 + "\n11000000001000000000  16  1\n\n" + kR3 + "\n" + kNotClassified},
     {"user defined, best: equal output patterns score only the first", kv_RecognizeUserBest, 0,
-     kR1 + "\n11000000001000000000  16  2\n\n" + kTies2 + "\n" +  //
+     kR1 + "\n11000000001000000000  16  2\n\n" + kTies2 + "\n" +                                         //
          kR2 + "\n Recognition data does not match user distribution data \n" + kNotClassified + "\n" +  //
          kR3 + "\n\n"},
     {"retrieval scores the vectors without x's only, without echo", kv_RetrieveImages, 0,
@@ -150,38 +152,59 @@ TEST_F(RecognitionDriversTest, UserDefinedListingComesBetweenItsFixedLines) {
                            kR3 + "\n\n"));
 }
 
-TEST_F(RecognitionDriversTest, UserDefinedListingWithoutScoresHasTheFixedLinesOnly) {
-  writeFile(engineSettings.distributionFileName, "*outputs*\n4 2\n1000 0100\n");
+struct ListingCase {
+  const char* name;
+  std::vector<std::string> training;  // N = 20; empty: the store as it is
+  std::string distribution;
+  std::string vector;
+  std::string afterEcho;
+};
+
+const std::string kListingHead = " User defined output neural patterns: \n";
+const std::string kListingEnd = " End of the Distribution \n";
+
+const ListingCase kListingCases[] = {
+    {"no stored pattern projects onto an output pattern",
+     {},
+     "4 2\n1000 0100\n",
+     kR1,
+     kListingHead + kListingEnd + kNotClassified + "\n"},
+    {"an inside part of zeros scores",
+     {},
+     "2 2\n00 11\n",
+     "11000000001000000xx0",
+     kListingHead + "00     16\n" + kListingEnd + "11000000001000000000  16  1\n\n\n"},
+    {"an empty table", {}, "4 0\n1\n", kR1, kListingHead + kListingEnd + kNotClassified + "\n"},
+    // {10} lies 6 ones away (weight 0), {0..5,10} at distance 0: both vote for 10.
+    {"a pattern first voted for with weight 0 is listed once",
+     {"00000000001000000000", "11111100001000000000"},
+     "2 1\n10\n",
+     "1111110000xx00000000",
+     kListingHead + "10     16\n" + kListingEnd + "11111100001000000000  16  1\n\n\n"},
+};
+
+TEST_F(RecognitionDriversTest, UserDefinedListings) {
+  for (const ListingCase& c : kListingCases) {
+    SCOPED_TRACE(c.name);
+    if (!c.training.empty()) train(20, c.training);
+    writeFile(engineSettings.distributionFileName, "*outputs*\n" + c.distribution);
+    writeRecognition(c.vector);
+    EXPECT_EQ(kv_RecognizeUserAll(0), 0);
+    EXPECT_EQ(output(), crlf(kSeparator + c.vector + "\n" + c.afterEcho));
+  }
+}
+
+TEST_F(RecognitionDriversTest, EveryUserDefinedRunReadsTheDistributionFileAfresh) {
   writeRecognition(kR1);
-  EXPECT_EQ(kv_RecognizeUserAll(0), 0);
-  EXPECT_EQ(output(), crlf(kSeparator + kR1 + "\n User defined output neural patterns: \n" +
-                           " End of the Distribution \n" + kNotClassified + "\n"));
-}
-
-TEST_F(RecognitionDriversTest, UserDefinedPatternOfZerosInsideScores) {
-  writeFile(engineSettings.distributionFileName, "*outputs*\n2 2\n00 11\n");
-  writeRecognition("11000000001000000xx0");  // {0,1,10} lies wholly outside the section
-  EXPECT_EQ(kv_RecognizeUserAll(0), 0);
-  EXPECT_EQ(output(), crlf(kSeparator + "11000000001000000xx0\n User defined output neural patterns: \n00     16\n" +
-                           " End of the Distribution \n11000000001000000000  16  1\n\n\n"));
-}
-
-TEST_F(RecognitionDriversTest, UserDefinedPatternVotedForFirstWithWeightZeroIsListedOnce) {
-  // {10} lies 6 ones away (weight 0), {0..5,10} at distance 0: both vote for 10.
-  train(20, {"00000000001000000000", "11111100001000000000"});
-  writeFile(engineSettings.distributionFileName, "*outputs*\n2 1\n10\n");
-  writeRecognition("1111110000xx00000000");
-  EXPECT_EQ(kv_RecognizeUserAll(0), 0);
-  EXPECT_EQ(output(), crlf(kSeparator + "1111110000xx00000000\n User defined output neural patterns: \n10     16\n" +
-                           " End of the Distribution \n11111100001000000000  16  1\n\n\n"));
-}
-
-TEST_F(RecognitionDriversTest, UserDefinedWithAnEmptyTable) {
-  writeFile(engineSettings.distributionFileName, "*outputs*\n4 0\n1\n");
-  writeRecognition(kR1);
-  EXPECT_EQ(kv_RecognizeUserAll(0), 0);
-  EXPECT_EQ(output(), crlf(kSeparator + kR1 + "\n User defined output neural patterns: \n" +
-                           " End of the Distribution \n" + kNotClassified + "\n"));
+  ASSERT_EQ(kv_RecognizeUserAll(0), 0);
+  // Same size and time (as a rewrite within the file system's time step):
+  // only reading the file again tells the change.
+  const auto written = std::filesystem::last_write_time(engineSettings.distributionFileName);
+  writeFile(engineSettings.distributionFileName, "*outputs*\n4 4\n1000 0011\n0010 0010\n");
+  std::filesystem::last_write_time(engineSettings.distributionFileName, written);
+  ASSERT_EQ(kv_RecognizeUserAll(0), 0);
+  EXPECT_EQ(output(), crlf(kSeparator + kR1 + "\n User defined output neural patterns: \n0011     16\n0010     16\n" +
+                           " End of the Distribution \n11000000001100000000  16  2\n\n" + kTies2 + "\n"));
 }
 
 TEST_F(RecognitionDriversTest, LineBreaksInEchoAndResultLines) {
@@ -221,6 +244,18 @@ TEST_F(RecognitionDriversTest, LongSectionsFindTheirPair) {
   const std::string vector = "1" + std::string(9, '0') + std::string(70, 'x') + std::string(20, '0');
   writeRecognition(vector);
   EXPECT_EQ(run(kv_Recognize2N1CBest, 0), crlf(kSeparator + vector + "\n" + trained + "  32768  1\n\n\n"));
+}
+
+TEST_F(RecognitionDriversTest, BinaryNumbersVaryOnlyTheFirst30PositionsOfALongSection) {
+  // Section 1..33: n runs to 2^30 - 1 and positions 31..33 stay '0'. {0,30}
+  // lies inside n = 2^29 alone at distance 0; {0,31} never lies inside.
+  std::string first(40, '0'), second(40, '0');
+  first[0] = first[30] = '1';
+  second[0] = second[32] = '1';
+  train(40, {first, second});
+  const std::string vector = "1" + std::string(33, 'x') + std::string(6, '0');
+  writeRecognition(vector);
+  EXPECT_EQ(run(kv_RecognizeGeneralBest, 1), crlf(kSeparator + vector + "\n" + first + "  1024  1\n\n"));
 }
 
 TEST_F(RecognitionDriversTest, EnergiesStopAtTheLargest32BitValue) {
@@ -278,7 +313,8 @@ TEST_F(RecognitionDriversTest, OpeningTwiceMakesTheNextRunsGiveThreeUntilClosed)
   EXPECT_EQ(kv_LocalMinimum(1), 3);
   kv_CloseOutputFile();
   EXPECT_EQ(output(), "");
-  EXPECT_EQ(run(kv_Recognize4N1CAll, 0), crlf(kSeparator + kR1 + "\n11000000111100000000\t8  *\n\n" + kR2 + "\n" + kR3 + "\n"));
+  EXPECT_EQ(run(kv_Recognize4N1CAll, 0),
+            crlf(kSeparator + kR1 + "\n11000000111100000000\t8  *\n\n" + kR2 + "\n" + kR3 + "\n"));
 }
 
 TEST_F(RecognitionDriversTest, UserAllFailsWithOneWhileTheStreamIsHeldOpen) {
@@ -304,9 +340,9 @@ TEST_F(RecognitionDriversTest, FailedFileTestsGiveTheirCodes) {
   EXPECT_EQ(kv_RecognizeUserAll(0), 4);
   EXPECT_EQ(kv_RecognizeUserBest(0), 4);
   writeRecognition("0x1x" + std::string(16, '0'));  // two sections of x's
-  const std::vector<int (*)(int)> tested = {kv_Recognize1N1CAll, kv_Recognize1N1CBest, kv_RetrieveImages,
-                                           kv_Recognize2N1CAll, kv_Recognize3N1CBest, kv_RecognizeGeneralAll,
-                                           kv_RecognizeGeneralBest, kv_LocalMinimum};
+  const std::vector<int (*)(int)> tested = {kv_Recognize1N1CAll,     kv_Recognize1N1CBest, kv_RetrieveImages,
+                                            kv_Recognize2N1CAll,     kv_Recognize3N1CBest, kv_RecognizeGeneralAll,
+                                            kv_RecognizeGeneralBest, kv_LocalMinimum};
   for (auto driver : tested) EXPECT_EQ(driver(1), 1);
   std::remove(engineSettings.recognitionFileName.c_str());
   EXPECT_EQ(kv_RunRecognition(0), 1);
