@@ -29,7 +29,6 @@
 #include "reference_files.h"
 #include "reference_output.h"
 #include "reference_weight.h"
-#include "scratch_files.h"
 
 namespace {
 
