@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -47,13 +48,15 @@ const std::vector<int> kIgnored = {0};
 const std::vector<int> kDivisors = {-3, 1, 2, 4, 6, 10};
 const std::vector<int> kRuns = {0, 1, 5, 20};
 
+const Mode kRunRecognition = {"RunRecognition", kv_RunRecognition, reference::runRecognition, kIgnored};
+const Mode kUserAll = {"UserAll", kv_RecognizeUserAll, reference::recognizeUserAll, kIgnored};
 const Mode kLocalMinimum = {"LocalMinimum", kv_LocalMinimum, reference::localMinimum, kRuns};
 
 const Mode kModes[] = {
-    {"RunRecognition", kv_RunRecognition, reference::runRecognition, kIgnored},
+    kRunRecognition,
     {"OneNeuronAll", kv_Recognize1N1CAll, reference::recognize1N1CAll, kIgnored},
     {"OneNeuronBest", kv_Recognize1N1CBest, reference::recognize1N1CBest, kIgnored},
-    {"UserAll", kv_RecognizeUserAll, reference::recognizeUserAll, kIgnored},
+    kUserAll,
     {"UserBest", kv_RecognizeUserBest, reference::recognizeUserBest, kIgnored},
     {"RetrieveImages", kv_RetrieveImages, reference::retrieveImages, kIgnored},
     {"PairsAll", kv_Recognize2N1CAll, reference::recognize2N1CAll, kIgnored},
@@ -252,34 +255,51 @@ int runSide(Driver driver, int argument, bool ownsOutput, OutputState state, int
   return result;
 }
 
-// The fast side in a child process: its result, or a note of how it died.
-struct ChildResult {
-  int result = -1;
+// Runs work in a child process: the text it returns, or how the child died.
+struct ChildOutcome {
+  std::string text;
   std::string failure;
 };
 
-ChildResult runFastInChild(const Mode& mode, int argument, OutputState state) {
+ChildOutcome runInChild(const std::function<std::string()>& work) {
   std::cout.flush();
   std::fflush(nullptr);
+  int channel[2];
+  if (::pipe(channel) != 0) return {"", "could not open a pipe to a child process"};
   const pid_t child = ::fork();
   if (child == 0) {
+    ::close(channel[0]);
     ::alarm(120);
-    const int result = runSide(mode.fast, argument, mode.fast == kv_RecognizeUserAll, state, kv_OpenOutputFile,
-                               kv_CloseOutputFile);
-    ::_exit(100 + result);
+    const std::string text = work();
+    for (std::size_t written = 0; written < text.size();) {
+      const ssize_t n = ::write(channel[1], text.data() + written, text.size() - written);
+      if (n <= 0) ::_exit(2);
+      written += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
   }
-  ChildResult outcome;
+  ::close(channel[1]);
+  ChildOutcome outcome;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) outcome.text.append(buffer, static_cast<std::size_t>(n));
+  ::close(channel[0]);
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child) {
     outcome.failure = "could not run the fast side in a child process";
   } else if (WIFSIGNALED(status)) {
     outcome.failure = "the fast side died of signal " + std::to_string(WTERMSIG(status));
-  } else if (WEXITSTATUS(status) < 100) {
+  } else if (WEXITSTATUS(status) != 0) {
     outcome.failure = "the fast side exited with status " + std::to_string(WEXITSTATUS(status));
-  } else {
-    outcome.result = WEXITSTATUS(status) - 100;
   }
   return outcome;
+}
+
+// The fast side of one driver run in a child: its result as text.
+ChildOutcome runFastInChild(const Mode& mode, int argument, OutputState state) {
+  return runInChild([&] {
+    return std::to_string(runSide(mode.fast, argument, mode.fast == kv_RecognizeUserAll, state, kv_OpenOutputFile,
+                                  kv_CloseOutputFile));
+  });
 }
 
 class Differential : public ::testing::Test {
@@ -315,21 +335,52 @@ class Differential : public ::testing::Test {
   bool compare(const Case& c, const Mode& mode, int argument, OutputState state) {
     std::remove(engineSettings.outputFileName.c_str());
     std::remove(reference::outputFileName.c_str());
-    const ChildResult fast = runFastInChild(mode, argument, state);
-    const int expected = runSide(mode.reference, argument, mode.reference == reference::recognizeUserAll, state,
-                                 reference::openOutputFile, reference::closeOutputFile);
+    const ChildOutcome fast = runFastInChild(mode, argument, state);
+    const std::string expected = std::to_string(runSide(mode.reference, argument, mode.reference == reference::recognizeUserAll,
+                                                        state, reference::openOutputFile, reference::closeOutputFile));
     std::string problem = fast.failure;
-    if (problem.empty() && fast.result != expected) {
-      problem = "result " + std::to_string(fast.result) + " fast, " + std::to_string(expected) + " reference\n";
-    }
+    if (problem.empty() && fast.text != expected) problem = "result " + fast.text + " fast, " + expected + " reference\n";
     if (problem.empty()) problem = firstDifference(files_.engineOutput(), files_.referenceOutput());
     if (problem.empty()) return true;
     ADD_FAILURE() << problem << describe(c, mode, argument, state);
     return false;
   }
 
+  // Every mode but kv_RecognizeUserAll, with each of its arguments, on one
+  // output file held open, over the cases one after the other; then
+  // kv_RecognizeUserAll (1: the stream is held open) and one more run (3: the
+  // stream is now unusable). The results, one digit per run.
+  std::string runSequence(bool fastSide, const std::vector<Case>& cases) {
+    const auto driver = [fastSide](const Mode& mode) { return fastSide ? mode.fast : mode.reference; };
+    std::string results;
+    fastSide ? kv_OpenOutputFile() : reference::openOutputFile();
+    for (const Case& c : cases) {
+      prepare(c);
+      for (const Mode& mode : kModes) {
+        if (mode.fast == kv_RecognizeUserAll) continue;
+        for (int argument : mode.arguments) results += std::to_string(driver(mode)(argument));
+      }
+    }
+    results += std::to_string(driver(kUserAll)(0));
+    results += std::to_string(driver(kRunRecognition)(0));
+    fastSide ? kv_CloseOutputFile() : reference::closeOutputFile();
+    return results;
+  }
+
   reference::ScratchEngineFiles files_;
 };
+
+// Runs that follow each other in one process share the output file and
+// nothing else: no running best, table or store view survives a run.
+TEST_F(Differential, RunsAppendToOneFileAndKeepNothingElse) {
+  std::vector<Case> cases;
+  for (std::uint32_t seed : {11u, 12u, 13u, 14u}) cases.push_back(CaseGenerator(seed).generate());
+  const ChildOutcome fast = runInChild([&] { return runSequence(true, cases); });
+  const std::string expected = runSequence(false, cases);
+  EXPECT_EQ(fast.failure, "");
+  EXPECT_EQ(fast.text, expected);
+  EXPECT_EQ(firstDifference(files_.engineOutput(), files_.referenceOutput()), "");
+}
 
 class RecognitionDifferential : public Differential, public ::testing::WithParamInterface<Mode> {};
 
@@ -444,11 +495,11 @@ TEST_P(RecognitionDifferential, WriteErrorsGiveThree) {
   engineSettings.outputFileName = "/dev/full";
   reference::outputFileName = "/dev/full";
   for (int argument : mode.arguments) {
-    const ChildResult fast = runFastInChild(mode, argument, OutputState::opened);
+    const ChildOutcome fast = runFastInChild(mode, argument, OutputState::opened);
     const int expected = runSide(mode.reference, argument, mode.reference == reference::recognizeUserAll,
                                  OutputState::opened, reference::openOutputFile, reference::closeOutputFile);
     EXPECT_EQ(fast.failure, "");
-    EXPECT_EQ(fast.result, 3) << mode.name << "(" << argument << ")";
+    EXPECT_EQ(fast.text, "3") << mode.name << "(" << argument << ")";
     EXPECT_EQ(expected, 3) << mode.name << "(" << argument << ")";
   }
 }
@@ -457,7 +508,6 @@ TEST_P(RecognitionDifferential, WriteErrorsGiveThree) {
 // must read it alike (text before the data, two sections, stray characters,
 // a short last vector, no comment section).
 TEST_F(Differential, RunRecognitionReadsUntestedFilesAlike) {
-  const Mode runRecognition = kModes[0];
   const std::string files[] = {
       "*\n*\nsee below: 00000x1x001100000000 0000011xx0000000000000 000001",
       "*\n*\n0000012*0xxx10000000 00000000000000000000",
@@ -471,7 +521,7 @@ TEST_F(Differential, RunRecognitionReadsUntestedFilesAlike) {
   for (const std::string& recognition : files) {
     c.recognition = recognition;
     if (!prepare(c)) return;
-    compare(c, runRecognition, 0, OutputState::opened);
+    compare(c, kRunRecognition, 0, OutputState::opened);
   }
 }
 
