@@ -281,7 +281,9 @@ ChildOutcome runInChild(const std::function<std::string()>& work) {
   ::close(channel[1]);
   ChildOutcome outcome;
   char buffer[256];
-  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) outcome.text.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+    outcome.text.append(buffer, static_cast<std::size_t>(n));
+  }
   ::close(channel[0]);
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child) {
@@ -336,10 +338,13 @@ class Differential : public ::testing::Test {
     std::remove(engineSettings.outputFileName.c_str());
     std::remove(reference::outputFileName.c_str());
     const ChildOutcome fast = runFastInChild(mode, argument, state);
-    const std::string expected = std::to_string(runSide(mode.reference, argument, mode.reference == reference::recognizeUserAll,
-                                                        state, reference::openOutputFile, reference::closeOutputFile));
+    const std::string expected =
+        std::to_string(runSide(mode.reference, argument, mode.reference == reference::recognizeUserAll, state,
+                               reference::openOutputFile, reference::closeOutputFile));
     std::string problem = fast.failure;
-    if (problem.empty() && fast.text != expected) problem = "result " + fast.text + " fast, " + expected + " reference\n";
+    if (problem.empty() && fast.text != expected) {
+      problem = "result " + fast.text + " fast, " + expected + " reference\n";
+    }
     if (problem.empty()) problem = firstDifference(files_.engineOutput(), files_.referenceOutput());
     if (problem.empty()) return true;
     ADD_FAILURE() << problem << describe(c, mode, argument, state);
