@@ -27,11 +27,13 @@ struct ListedBand {
   Segment tail;
 };
 
-// Weights given by linear segments that follow each other from d = 1.
+// Weights given by linear segments that follow each other from d = 1: those
+// shared with another band first, then the band's own.
 struct SegmentBand {
   std::int32_t upperN;
   std::int32_t weightAtZero;
   std::span<const Segment> segments;
+  std::span<const Segment> shared = {};
 };
 
 // 101 to 150 neurons: d = 1 to 15, then 500 - 34 * (d - 16) up to d = 30.
@@ -118,17 +120,9 @@ const Segment kSegments5101[] = {
     {224, 255, 128000, 2000, 224},
     {256, 700, 64000, 144, 256},
 };
-// 7001 to 9300 neurons.
+// 7001 to 9300 neurons: the segments of 5101 to 7000 up to d = 223, then this.
+const std::span<const Segment> kSegments5101UpTo223 = std::span<const Segment>(kSegments5101).first(9);
 const Segment kSegments7001[] = {
-    {1, 15, 64000000, 2000000, 0},
-    {16, 31, 32000000, 1000000, 16},
-    {32, 47, 16000000, 500000, 32},
-    {48, 63, 8000000, 250000, 48},
-    {64, 95, 4000000, 62500, 64},
-    {96, 127, 2000000, 31250, 96},
-    {128, 159, 1000000, 15625, 128},
-    {160, 191, 512000, 8000, 160},
-    {192, 223, 256000, 4000, 192},
     {224, 923, 128000, 180, 224},
 };
 // 9301 to 14000 neurons.
@@ -262,7 +256,7 @@ const ListedBand kListedBands[] = {
 };
 
 const SegmentBand kSegmentBands[] = {
-    {7000, 64000000, kSegments5101},     {9300, 64000000, kSegments7001},
+    {7000, 64000000, kSegments5101},     {9300, 64000000, kSegments7001, kSegments5101UpTo223},
     {14000, 128000000, kSegments9301},   {21000, 128000000, kSegments14001},
     {31500, 256000000, kSegments21001},  {47000, 512000000, kSegments31501},
     {70000, 1024000000, kSegments47001}, {110000, 2048000000, kSegments70001},
@@ -302,8 +296,10 @@ std::int32_t weight(std::int32_t a, std::int32_t b, std::int32_t n) {
   for (const SegmentBand& band : kSegmentBands) {
     if (n > band.upperN) continue;
     if (d == 0) return band.weightAtZero;
-    for (const Segment& segment : band.segments) {
-      if (d >= segment.from && d <= segment.to) return segmentWeight(segment, d);
+    for (const auto segments : {band.shared, band.segments}) {
+      for (const Segment& segment : segments) {
+        if (d >= segment.from && d <= segment.to) return segmentWeight(segment, d);
+      }
     }
     return 0;
   }
