@@ -16,12 +16,14 @@ struct LinearSegment {
 };
 
 // One band of neuron counts: w(0); then w(0) / 2^d up to halvingLast; then the
-// listed weights (for d = halvingLast + 1 on); then the linear segments.
+// listed weights (for d = halvingLast + 1 on); then the linear segments, some
+// of them shared with another band.
 struct Band {
   std::int32_t maxNeurons;
   std::int32_t weightAtZero;
   std::int32_t halvingLast;
   std::span<const std::int32_t> listed;
+  std::span<const LinearSegment> sharedSegments;
   std::span<const LinearSegment> segments;
 };
 
@@ -98,18 +100,14 @@ constexpr LinearSegment kTail1001To2000[] = {{40, 230, 80000, 400, 40}};
 constexpr LinearSegment kTail2001To3400[] = {{144, 343, 16000, 80, 144}};
 constexpr LinearSegment kTail3401To5100[] = {{164, 500, 64000, 190, 164}};
 
-constexpr LinearSegment kSegments5101To7000[] = {
+// The bands 5101-7000 and 7001-9300 agree up to d = 223.
+constexpr LinearSegment kSegments5101To9300UpTo223[] = {
     {1, 15, 64000000, 2000000, 0},   {16, 31, 32000000, 1000000, 16}, {32, 47, 16000000, 500000, 32},
     {48, 63, 8000000, 250000, 48},   {64, 95, 4000000, 62500, 64},    {96, 127, 2000000, 31250, 96},
     {128, 159, 1000000, 15625, 128}, {160, 191, 512000, 8000, 160},   {192, 223, 256000, 4000, 192},
-    {224, 255, 128000, 2000, 224},   {256, 700, 64000, 144, 256},
 };
-constexpr LinearSegment kSegments7001To9300[] = {
-    {1, 15, 64000000, 2000000, 0},   {16, 31, 32000000, 1000000, 16}, {32, 47, 16000000, 500000, 32},
-    {48, 63, 8000000, 250000, 48},   {64, 95, 4000000, 62500, 64},    {96, 127, 2000000, 31250, 96},
-    {128, 159, 1000000, 15625, 128}, {160, 191, 512000, 8000, 160},   {192, 223, 256000, 4000, 192},
-    {224, 923, 128000, 180, 224},
-};
+constexpr LinearSegment kSegments5101To7000[] = {{224, 255, 128000, 2000, 224}, {256, 700, 64000, 144, 256}};
+constexpr LinearSegment kSegments7001To9300[] = {{224, 923, 128000, 180, 224}};
 constexpr LinearSegment kSegments9301To14000[] = {
     {1, 15, 128000000, 4000000, 0},  {16, 31, 64000000, 2000000, 16}, {32, 47, 32000000, 100000, 32},
     {48, 63, 16000000, 500000, 48},  {64, 95, 8000000, 125000, 64},   {96, 127, 4000000, 62500, 96},
@@ -162,28 +160,28 @@ constexpr LinearSegment kSegments165001To251000[] = {
 };
 
 constexpr Band kBands[] = {
-    {23, 16, 4, {}, {}},
-    {43, 1024, 10, {}, {}},
-    {65, 8192, 13, {}, {}},
-    {100, 32768, 7, {}, kTail66To100},
-    {150, 128000, 0, kListed101To150, kTail101To150},
-    {225, 512000, 0, kListed151To225, kTail151To225},
-    {340, 1000000, 0, kListed226To340, kTail226To340},
-    {510, 2000000, 0, kListed341To510, kTail341To510},
-    {1000, 4000000, 0, kListed511To1000, kTail511To1000},
-    {2000, 8000000, 0, kListed1001To2000, kTail1001To2000},
-    {3400, 16000000, 0, kListed2001To3400, kTail2001To3400},
-    {5100, 32000000, 0, kListed3401To5100, kTail3401To5100},
-    {7000, 64000000, 0, {}, kSegments5101To7000},
-    {9300, 64000000, 0, {}, kSegments7001To9300},
-    {14000, 128000000, 0, {}, kSegments9301To14000},
-    {21000, 128000000, 0, {}, kSegments14001To21000},
-    {31500, 256000000, 0, {}, kSegments21001To31500},
-    {47000, 512000000, 0, {}, kSegments31501To47000},
-    {70000, 1024000000, 0, {}, kSegments47001To70000},
-    {110000, 2048000000, 0, {}, kSegments70001To110000},
-    {165000, 2048000000, 0, {}, kSegments110001To165000},
-    {251000, 2048000000, 0, {}, kSegments165001To251000},
+    {23, 16, 4, {}, {}, {}},
+    {43, 1024, 10, {}, {}, {}},
+    {65, 8192, 13, {}, {}, {}},
+    {100, 32768, 7, {}, {}, kTail66To100},
+    {150, 128000, 0, kListed101To150, {}, kTail101To150},
+    {225, 512000, 0, kListed151To225, {}, kTail151To225},
+    {340, 1000000, 0, kListed226To340, {}, kTail226To340},
+    {510, 2000000, 0, kListed341To510, {}, kTail341To510},
+    {1000, 4000000, 0, kListed511To1000, {}, kTail511To1000},
+    {2000, 8000000, 0, kListed1001To2000, {}, kTail1001To2000},
+    {3400, 16000000, 0, kListed2001To3400, {}, kTail2001To3400},
+    {5100, 32000000, 0, kListed3401To5100, {}, kTail3401To5100},
+    {7000, 64000000, 0, {}, kSegments5101To9300UpTo223, kSegments5101To7000},
+    {9300, 64000000, 0, {}, kSegments5101To9300UpTo223, kSegments7001To9300},
+    {14000, 128000000, 0, {}, {}, kSegments9301To14000},
+    {21000, 128000000, 0, {}, {}, kSegments14001To21000},
+    {31500, 256000000, 0, {}, {}, kSegments21001To31500},
+    {47000, 512000000, 0, {}, {}, kSegments31501To47000},
+    {70000, 1024000000, 0, {}, {}, kSegments47001To70000},
+    {110000, 2048000000, 0, {}, {}, kSegments70001To110000},
+    {165000, 2048000000, 0, {}, {}, kSegments110001To165000},
+    {251000, 2048000000, 0, {}, {}, kSegments165001To251000},
 };
 
 const Band* bandFor(std::int64_t neuronCount) {
@@ -200,9 +198,11 @@ std::int64_t weightInBand(const Band& band, std::int64_t distance) {
   if (listedIndex < static_cast<std::int64_t>(band.listed.size())) {
     return band.listed[static_cast<std::size_t>(listedIndex)];
   }
-  for (const LinearSegment& segment : band.segments) {
-    if (distance >= segment.first && distance <= segment.last) {
-      return segment.base - segment.step * (distance - segment.origin);
+  for (const auto segments : {band.sharedSegments, band.segments}) {
+    for (const LinearSegment& segment : segments) {
+      if (distance >= segment.first && distance <= segment.last) {
+        return segment.base - segment.step * (distance - segment.origin);
+      }
     }
   }
   return 0;
@@ -211,7 +211,9 @@ std::int64_t weightInBand(const Band& band, std::int64_t distance) {
 // The band's largest distance that still weighs something.
 std::int64_t lastDistanceOf(const Band& band) {
   std::int64_t last = band.halvingLast + static_cast<std::int64_t>(band.listed.size());
-  for (const LinearSegment& segment : band.segments) last = std::max<std::int64_t>(last, segment.last);
+  for (const auto segments : {band.sharedSegments, band.segments}) {
+    for (const LinearSegment& segment : segments) last = std::max<std::int64_t>(last, segment.last);
+  }
   return last;
 }
 
