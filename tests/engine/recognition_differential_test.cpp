@@ -534,8 +534,7 @@ TEST_F(Differential, RunRecognitionReadsUntestedFilesAlike) {
 // positions that started at '0' and then sweeps the section once more: with
 // k = 200 a run whose last position started at '0' visits exactly 400
 // positions, the least that earns the retraining advice (step counter 801).
-// Disabled while the fast side counts one step pair less (799 after 400).
-TEST_F(Differential, DISABLED_LocalMinimumAdviceFromFourHundredVisitedPositions) {
+TEST_F(Differential, LocalMinimumAdviceFromFourHundredVisitedPositions) {
   Case c;
   c.training = reference::trainingFileText("220", "1" + std::string(219, '0'));
   c.recognition = reference::recognitionFileText(std::string(10, '0') + std::string(200, 'x') + std::string(10, '0'));
