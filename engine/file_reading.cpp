@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 18;
+constexpr char kEndMark = 0x1a;  // Ctrl-Z
 
 // The value of digit c in base, or -1.
 int digitValue(int c, int base) {
@@ -36,10 +37,13 @@ bool InputFile::refill(std::size_t wanted) {
   if (kept > 0) std::memmove(buffer_.get(), next_, kept);
   next_ = buffer_.get();
   end_ = next_ + kept;
-  while (static_cast<std::size_t>(end_ - next_) < wanted) {
-    const std::size_t got = std::fread(buffer_.get() + (end_ - next_), 1, kBlockSize - (end_ - next_), file_.get());
+  while (!endMarkRead_ && static_cast<std::size_t>(end_ - next_) < wanted) {
+    char* const fresh = buffer_.get() + (end_ - next_);
+    const std::size_t got = std::fread(fresh, 1, kBlockSize - (end_ - next_), file_.get());
     if (got == 0) break;
-    end_ += got;
+    const void* endMark = std::memchr(fresh, kEndMark, got);
+    endMarkRead_ = endMark != nullptr;
+    end_ = endMarkRead_ ? static_cast<const char*>(endMark) : fresh + got;
   }
   return end_ != next_;
 }

@@ -100,13 +100,15 @@ class InputFile {
   };
 
   // Keeps the unread characters and reads more behind them, until at least
-  // `wanted` are buffered or the file ends. False when none are left.
+  // `wanted` are buffered or the file ends. A Ctrl-Z ends a text file: nothing
+  // from it on is read. False when none are left.
   bool refill(std::size_t wanted);
 
   std::unique_ptr<std::FILE, Closer> file_;
   std::unique_ptr<char[]> buffer_;
   const char* next_ = nullptr;
   const char* end_ = nullptr;
+  bool endMarkRead_ = false;
 };
 
 }  // namespace engine

@@ -77,9 +77,9 @@ void searchLocalMinima(const RecognitionVector& v, int runs) {
         kept = bit;
         unchanged = 0;
       }
+      steps += 2;  // every visited position counts, the last one too
       if (unchanged == k) break;
       q = (q + 1) % k;
-      steps += 2;
     }
 
     for (std::int32_t j = 0; j < k; ++j)

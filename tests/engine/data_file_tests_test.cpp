@@ -101,7 +101,9 @@ TEST_F(DataFileTests, EveryByteIsADigitWhiteSpaceOrForeignAtEveryAlignment) {
       std::string data(200, '1');
       if (digit) data[180 + place] = c;  // stays 200 digits
       else data.insert(180 + place, 1, c);
-      const int expected = digit || blank ? 0 : 7;
+      // A Ctrl-Z ends the file: the vectors read so far must come out even.
+      const int endedAt = (180 + place) % 20 == 0 ? 0 : 8;
+      const int expected = c == '\x1a' ? endedAt : digit || blank ? 0 : 7;
       ASSERT_EQ(run(engineSettings.trainingFileName, kv_TestTrainingFile, trainingFileText("20", data)), expected)
           << "byte " << byte << " at " << place;
     }

@@ -95,8 +95,22 @@ TEST_F(FileReading, EveryByteValueAtEveryAlignmentIsBlankOrKept) {
       InputFile file = open(text);
       std::string read(25, '?');
       read.resize(file.readNonBlank(read.data(), read.size()));
-      ASSERT_EQ(read, blank ? std::string(24, 'a') : text) << "byte " << byte << " at " << place;
+      const std::string expected = c == '\x1a' ? std::string(8 + place, 'a') : blank ? std::string(24, 'a') : text;
+      ASSERT_EQ(read, expected) << "byte " << byte << " at " << place;
     }
+  }
+}
+
+TEST_F(FileReading, CtrlZEndsTheFileInAnyBlock) {
+  for (const std::size_t place : {std::size_t{0}, std::size_t{5}, std::size_t{(1 << 18) + 3}}) {
+    std::string text(place, '1');
+    text += "\x1a" "0101";
+    InputFile file = open(text);
+    std::string read(text.size(), '?');
+    read.resize(file.readNonBlank(read.data(), read.size()));
+    EXPECT_EQ(read, std::string(place, '1')) << place;
+    EXPECT_EQ(file.get(), kEndOfFile);
+    EXPECT_EQ(file.peek(), kEndOfFile);
   }
 }
 
