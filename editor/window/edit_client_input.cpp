@@ -59,7 +59,7 @@ bool TEditClient::EvKeyDown(const platform::KeyEvent& event) {
       document_.SetOverwrite(!document_.Overwrite());
       // The caret takes the shape of the new mode.
       TEditClient::EvKillFocus();
-      if (hasFocus()) TEditClient::EvSetFocus();
+      TEditClient::EvSetFocus();
       break;
     default: return false;
   }
