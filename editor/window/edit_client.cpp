@@ -170,7 +170,8 @@ void TEditClient::DocumentChanged(const DocumentChange& change) {
     RepaintChangedLines(change);
     TextChanged(false);
   }
-  if (change.caret) invalidate();
+  // The caret draws itself; only a selection that appears or goes needs the lines repainted.
+  if (change.caret && (selectionShown_ || document_.HasSelection())) invalidate();
 }
 
 void TEditClient::onScroll() {

@@ -122,6 +122,7 @@ class TEditClient : public platform::Window, public DocumentView {
   std::unique_ptr<platform::FindReplaceDialog> searchDialog_;
   LineWidths lineWidths_;
   ChangeReach reach_ = ChangeReach::ToCaret;
+  bool selectionShown_ = false;  // a selection may be on the screen
   int undoReach_ = 0;
 };
 
