@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTimer>
 #include <filesystem>
 
 #include "editor/window/command_ids.h"
@@ -64,6 +65,26 @@ TEST_F(FilesTest, SaveAsTakesANewFileName) {
   EXPECT_EQ(Doc().FileName(), path);
   EXPECT_EQ(Window().caption(), path);
   EXPECT_FALSE(Doc().Modified());
+}
+
+TEST_F(FilesTest, SaveAsConfirmsBeforeReplacingAFile) {
+  const std::string path = WriteFile("existing.txt", "old\r\n");
+  Open();
+  Type("new");
+  AnswerBoxes({QMessageBox::No});
+  ChooseInFileDialog(path);
+  // Refused: the dialog stays open until cancelled, and the file is kept.
+  QTimer::singleShot(500, [] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  Window().runCommand(command::FileSaveAs);
+  EXPECT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(ReadFile(path), "old\r\n");
+  AnswerBoxes({QMessageBox::Yes});
+  ChooseInFileDialog(path);
+  Window().runCommand(command::FileSaveAs);
+  EXPECT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(ReadFile(path), "new\r\n");
 }
 
 TEST_F(FilesTest, CloseQueryKeepsTheWindowUnlessNoOrASuccessfulSave) {
