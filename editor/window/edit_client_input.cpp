@@ -16,6 +16,8 @@ bool MovesCaret(int key) {
 
 bool TEditClient::EvKeyDown(const platform::KeyEvent& event) {
   using namespace platform;
+  // Alt combinations are the frame's (menus and accelerators).
+  if (event.modifiers.alt && !event.modifiers.ctrl) return false;
   const bool shift = event.modifiers.shift;
   const bool ctrl = event.modifiers.ctrl;
   const int repeat = std::max(1, event.repeat);
