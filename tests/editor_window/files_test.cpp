@@ -74,9 +74,14 @@ TEST_F(FilesTest, SaveAsConfirmsBeforeReplacingAFile) {
   AnswerBoxes({QMessageBox::No});
   ChooseInFileDialog(path);
   // Refused: the dialog stays open until cancelled, and the file is kept.
-  QTimer::singleShot(500, [] {
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  auto* cancel = new QTimer(QApplication::instance());
+  QObject::connect(cancel, &QTimer::timeout, [this, cancel] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (Boxes().size() != 1 || dialog == nullptr) return;
+    cancel->stop();
+    dialog->reject();
   });
+  cancel->start(10);
   Window().runCommand(command::FileSaveAs);
   EXPECT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(ReadFile(path), "old\r\n");
