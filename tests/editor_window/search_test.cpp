@@ -95,6 +95,7 @@ TEST_F(SearchTest, ReplaceAllReplacesEveryOccurrence) {
   for (const Case& c : cases) {
     Open();
     SetText(c.text);
+    Press(Qt::Key_End, Qt::ControlModifier);  // occurrences before the caret are replaced too
     QDialog* replace = OpenDialog(command::EditReplace, QString::fromStdString(c.find), QString::fromStdString(c.replace));
     Click(replace, "Replace &All");
     EXPECT_EQ(Text(), c.result);
