@@ -110,9 +110,20 @@ void DeviceContext::tabbedPrefixWidths(std::string_view text, const TabStops& st
 }
 
 // Draws a run of text; with stops, tabs jump to the next stop counted from tabOrigin.
+// The horizontal extent of the painter's device (and clip) in its logical units.
+static std::pair<double, double> visibleSpan(const QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  QRectF area = painter.combinedTransform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+  if (painter.hasClipping()) area &= painter.clipBoundingRect();
+  return {area.left(), area.right()};
+}
+
 static int drawRun(DeviceContext::Impl& dc, Point at, std::string_view text, const TabStops* stops, int tabOrigin) {
   const Font::Impl& font = dc.font.impl();
   const int defaultDistance = defaultTabDistance(dc.font);
+  // Only the glyphs that can show are drawn (a long line is mostly outside); the width counts them all.
+  const auto [left, right] = dc.painter != nullptr ? visibleSpan(*dc.painter) : std::pair<double, double>{0, -1};
+  const int margin = font.metrics.height;
   QVector<quint32> glyphs;
   QVector<QPointF> positions;
   int x = at.x;
@@ -122,8 +133,10 @@ static int drawRun(DeviceContext::Impl& dc, Point at, std::string_view text, con
       x = nextTabStop(x, tabOrigin, *stops, defaultDistance);
       continue;
     }
-    glyphs.push_back(font.glyphs[byte]);
-    positions.push_back(QPointF(x, at.y + font.metrics.ascent));
+    if (x + font.advances[byte] + margin >= left && x - margin <= right) {
+      glyphs.push_back(font.glyphs[byte]);
+      positions.push_back(QPointF(x, at.y + font.metrics.ascent));
+    }
     x += font.advances[byte];
   }
   if (dc.painter != nullptr && x > at.x) {

@@ -84,3 +84,24 @@ TEST_F(DeviceContextTest, SelectFontReturnsThePreviousFont) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeviceContextTest, LongTextDrawsItsVisiblePartAndMeasuresAll) {
+  QImage image(100, 30, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  platform::DeviceContext dc = platform::makeDeviceContext(painter, platform::DeviceKind::Screen, arial);
+  const std::string text(1'000'000, 'M');
+  // Starting far to the left, the end of the text reaches into view.
+  const int width = dc.tabbedTextOut({-999'990 * arial.charWidth('M'), 0}, text, {32}, 0);
+  painter.end();
+  EXPECT_EQ(width, 1'000'000 * arial.charWidth('M'));
+  bool ink = false;
+  for (int x = 0; x < 10 * arial.charWidth('M') && !ink; ++x) {
+    for (int y = 0; y < image.height(); ++y) ink = ink || qGray(image.pixel(x, y)) < 128;
+  }
+  EXPECT_TRUE(ink);
+}
+
+}  // namespace
