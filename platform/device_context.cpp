@@ -55,17 +55,12 @@ DeviceContext::~DeviceContext() = default;
 DeviceContext::DeviceContext(DeviceContext&&) noexcept = default;
 DeviceContext& DeviceContext::operator=(DeviceContext&&) noexcept = default;
 
-DeviceContext DeviceContext::measuring(const Font& font) {
-  auto impl = std::make_unique<Impl>();
-  impl->font = font;
-  return DeviceContext(std::move(impl));
-}
+DeviceContext DeviceContext::measuring(const Font& font) { return DeviceContext(std::make_unique<Impl>(font)); }
 
 DeviceContext makeDeviceContext(QPainter& painter, DeviceKind kind, const Font& font) {
-  auto impl = std::make_unique<DeviceContext::Impl>();
+  auto impl = std::make_unique<DeviceContext::Impl>(font);
   impl->painter = &painter;
   impl->kind = kind;
-  impl->font = font;
   return DeviceContext(std::move(impl));
 }
 

@@ -9,6 +9,8 @@
 namespace platform {
 
 struct DeviceContext::Impl {
+  explicit Impl(const Font& startFont) : font(startFont) {}
+
   QPainter* painter = nullptr;  // none: measures only
   DeviceKind kind = DeviceKind::Measure;
   Font font;

@@ -49,7 +49,12 @@ Font::Impl::Impl(const FontSpec& fontSpec) : spec(fontSpec), qfont(toQFont(fontS
   }
 }
 
-Font::Font() : Font(FontSpec{}) {}
+// One default font for all: building a font's tables is not cheap. Kept to the end of the process, past
+// the toolkit's own teardown.
+Font::Font() {
+  static const auto* defaultImpl = new std::shared_ptr<const Impl>(std::make_shared<const Impl>(FontSpec{}));
+  impl_ = *defaultImpl;
+}
 
 Font::Font(const FontSpec& spec) : impl_(std::make_shared<const Impl>(spec)) {}
 
