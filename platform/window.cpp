@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/command_binding.h"
@@ -35,6 +36,18 @@ struct Window::Impl {
   bool caretShown() const { return caretCreated && caretHides == 0; }
   void repaintCaret() {
     if (widget != nullptr) widget->viewport()->update(caret);
+  }
+  // The caret blinks at the desktop's rate; each move or show starts a lit phase.
+  QTimer* blink = nullptr;
+  bool blinkLit = true;
+  void restartBlink() {
+    blinkLit = true;
+    const int period = QApplication::cursorFlashTime() / 2;
+    if (blink == nullptr || period <= 0 || !caretShown()) {
+      if (blink != nullptr) blink->stop();
+      return;
+    }
+    blink->start(period);
   }
   void updateScrollBars();
 };
@@ -122,7 +135,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
   DeviceContext dc = makeDeviceContext(painter, DeviceKind::Screen);
   owner_->onPaint(dc, {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
   const Window::Impl& impl = owner_->impl();
-  if (impl.caretShown()) {
+  if (impl.caretShown() && impl.blinkLit) {
     // A solid caret inverts what lies under it.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.fillRect(impl.caret, Qt::white);
@@ -206,6 +219,12 @@ Window* windowOf(QWidget* widget) {
 Window::Window(Window* parent) : impl_(std::make_unique<Impl>()) {
   impl_->widget = new WindowWidget(*this, parent != nullptr ? parent->impl_->widget : nullptr);
   bindCommandTarget(impl_->widget, this);
+  impl_->blink = new QTimer(impl_->widget);
+  Impl* impl = impl_.get();
+  QObject::connect(impl->blink, &QTimer::timeout, impl->widget, [impl] {
+    impl->blinkLit = !impl->blinkLit;
+    impl->repaintCaret();
+  });
 }
 
 Window::~Window() {
@@ -297,6 +316,7 @@ void Window::createCaret(int width, int height) {
   destroyCaret();
   impl_->caretCreated = true;
   impl_->caretHides = 1;
+  impl_->restartBlink();
   impl_->caret = QRect(0, 0, std::max(1, width), std::max(1, height));
 }
 
@@ -305,23 +325,31 @@ void Window::destroyCaret() {
   impl_->repaintCaret();
   impl_->caretCreated = false;
   impl_->caretHides = 0;
+  impl_->restartBlink();
 }
 
 void Window::setCaretPosition(Point p) {
   if (!impl_->caretCreated) return;
   impl_->repaintCaret();
   impl_->caret.moveTo(p.x, p.y);
+  impl_->restartBlink();
   impl_->repaintCaret();
 }
 
 void Window::showCaret() {
   if (!impl_->caretCreated || impl_->caretHides == 0) return;
-  if (--impl_->caretHides == 0) impl_->repaintCaret();
+  if (--impl_->caretHides == 0) {
+    impl_->restartBlink();
+    impl_->repaintCaret();
+  }
 }
 
 void Window::hideCaret() {
   if (!impl_->caretCreated) return;
-  if (impl_->caretHides++ == 0) impl_->repaintCaret();
+  if (impl_->caretHides++ == 0) {
+    impl_->restartBlink();
+    impl_->repaintCaret();
+  }
 }
 
 bool Window::caretVisible() const { return impl_->caretShown(); }

@@ -82,6 +82,29 @@ TEST_F(WindowTest, CaretHidesNestAndStartHidden) {
   EXPECT_FALSE(window.caretVisible());
 }
 
+TEST_F(WindowTest, CaretBlinksAndEveryMoveLightsItAgain) {
+  QApplication::setCursorFlashTime(100);
+  RecordingWindow window;
+  window.resize({100, 50});
+  window.show();
+  window.createCaret(3, 20);
+  window.setCaretPosition({10, 10});
+  window.showCaret();
+  QWidget* viewport = platform::widgetOf(window)->findChild<QWidget*>("qt_scrollarea_viewport");
+  const auto lit = [viewport] { return qGray(viewport->grab().toImage().pixel(11, 20)) < 128; };
+  EXPECT_TRUE(lit());
+  bool wentOut = false;
+  for (int i = 0; i < 100 && !wentOut; ++i) {
+    QTest::qWait(10);
+    wentOut = !lit();
+  }
+  EXPECT_TRUE(wentOut);
+  window.setCaretPosition({10, 10});
+  EXPECT_TRUE(lit());
+  EXPECT_TRUE(window.caretVisible());
+  QApplication::setCursorFlashTime(0);
+}
+
 TEST_F(WindowTest, ScrollPositionsStayInsideTheRange) {
   RecordingWindow window;
   window.setScrollUnits(10, 20);

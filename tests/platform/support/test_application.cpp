@@ -26,6 +26,8 @@ platform::Application& testApplication() {
   static char* argv[] = {name, nullptr};
   if (application == nullptr) {
     application = new platform::Application(argc, argv, "Quentivar Vantorique");
+    // A steady caret, so that pictures of windows do not depend on the moment they are taken.
+    QApplication::setCursorFlashTime(0);
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
   }
   return *application;
