@@ -14,10 +14,7 @@ TEditClient::TEditClient(platform::Window* parent, const std::string& fileName, 
   SetTabStops();
   setCursorShape(platform::CursorShape::IBeam);
   setScrollUnits(charWidth_, lineHeight_);
-  if (!fileName.empty()) {
-    ReachScope reach(*this, ChangeReach::WholeText);
-    ReportLoad(document_.NewFile(fileName), fileName);
-  }
+  if (!fileName.empty()) Load(fileName);
   lineWidths_.Reset(document_.Lines(), [this](const std::string& line) { return MeasureLine(line); });
   AddCommands();
   setCaption(document_.FileName().empty() ? "Untitled" : document_.FileName());

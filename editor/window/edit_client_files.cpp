@@ -34,13 +34,19 @@ void TEditClient::ReportLoad(LoadResult result, const std::string& fileName) {
   }
 }
 
-void TEditClient::NewFile(const std::string& fileName) {
-  platform::WaitCursor wait;
-  mouseSelecting_ = false;
+void TEditClient::Load(const std::string& fileName) {
+  LoadResult result;
   {
+    platform::WaitCursor wait;
     ReachScope reach(*this, ChangeReach::WholeText);
-    ReportLoad(document_.NewFile(fileName), fileName);
+    result = document_.NewFile(fileName);
   }
+  ReportLoad(result, fileName);
+}
+
+void TEditClient::NewFile(const std::string& fileName) {
+  mouseSelecting_ = false;
+  Load(fileName);
   setCaption(document_.FileName().empty() ? "Untitled" : document_.FileName());
   UpdateScrollRange();
   ScrollToCaret();

@@ -54,6 +54,21 @@ TEST_F(FilesTest, MissingFileGivesAnUntitledDocumentAfterTheMessage) {
   EXPECT_TRUE(Doc().FileName().empty());
 }
 
+TEST_F(FilesTest, NewFileStartsTheDocumentAnew) {
+  Open();
+  Type("typed");
+  const std::string path = WriteFile("next.txt", "next\r\n");
+  Window().NewFile(path);
+  EXPECT_EQ(Text(), "next");
+  EXPECT_EQ(Window().caption(), path);
+  EXPECT_FALSE(Doc().Modified());
+  EXPECT_FALSE(Doc().CanUndo());
+  EXPECT_EQ(status_.fields[1], "1:1");
+  Window().NewFile("");
+  EXPECT_EQ(Text(), "");
+  EXPECT_EQ(Window().caption(), "Untitled");
+}
+
 TEST_F(FilesTest, SaveAsTakesANewFileName) {
   Open();
   Type("new");
