@@ -14,8 +14,9 @@ TEditClient::TEditClient(platform::Window* parent, const std::string& fileName, 
   SetTabStops();
   setCursorShape(platform::CursorShape::IBeam);
   setScrollUnits(charWidth_, lineHeight_);
-  if (!fileName.empty()) Load(fileName);
-  lineWidths_.Reset(document_.Lines(), [this](const std::string& line) { return MeasureLine(line); });
+  // A load measures the lines; an empty text has its one line measured here.
+  if (fileName.empty()) lineWidths_.Reset(document_.Lines(), LineMeasure());
+  else Load(fileName);
   AddCommands();
   setCaption(document_.FileName().empty() ? "Untitled" : document_.FileName());
   UpdateScrollRange();
@@ -40,13 +41,14 @@ void TEditClient::SetViewFont(const platform::Font& font) {
   lineHeight_ = std::max(1, metrics.height + metrics.externalLeading);
   charWidth_ = std::max(1, metrics.averageCharWidth);
   setScrollUnits(charWidth_, lineHeight_);
-  lineWidths_.Reset(document_.Lines(), [this](const std::string& line) { return MeasureLine(line); });
+  lineWidths_.Reset(document_.Lines(), LineMeasure());
   UpdateScrollRange();
   invalidate();
 }
 
-int TEditClient::MeasureLine(const std::string& line) const {
-  return platform::DeviceContext::measuring(font_).tabbedTextWidth(line, tabStops_);
+LineWidths::Measure TEditClient::LineMeasure() const {
+  auto dc = std::make_shared<platform::DeviceContext>(platform::DeviceContext::measuring(font_));
+  return [dc, this](const std::string& line) { return dc->tabbedTextWidth(line, tabStops_); };
 }
 
 platform::Point TEditClient::PosToPoint(const EditPos& pos) const {
@@ -123,7 +125,7 @@ void TEditClient::RepaintChangedLines(const DocumentChange& change) {
 void TEditClient::DocumentChanged(const DocumentChange& change) {
   if (change.text) {
     const LineStore& lines = document_.Lines();
-    const auto measure = [this](const std::string& line) { return MeasureLine(line); };
+    const LineWidths::Measure measure = LineMeasure();
     if (reach_ == ChangeReach::WholeText) {
       lineWidths_.Reset(lines, measure);
     } else {

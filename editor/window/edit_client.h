@@ -108,7 +108,8 @@ class TEditClient : public platform::Window, public DocumentView {
   void OpenSearchDialog(platform::FindReplaceDialog::Kind kind);
   bool WriteText(const std::string& fileName);
   void PlaceCaret();
-  int MeasureLine(const std::string& line) const;
+  // Measures lines with the painting font and the tab stops.
+  LineWidths::Measure LineMeasure() const;
   void RepaintChangedLines(const DocumentChange& change);
   int LinesInView() const;
 
