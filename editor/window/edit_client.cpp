@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-
 namespace editor {
+
 TEditClient::TEditClient(platform::Window* parent, const std::string& fileName, const platform::Font& font)
     : platform::Window(parent), font_(font) {
   document_.SetView(this);
   caretWidth_ = 2 * platform::Window::borderWidth();
-  const platform::TextMetrics metrics = font_.metrics();
-  lineHeight_ = std::max(1, metrics.height + metrics.externalLeading);
-  charWidth_ = std::max(1, metrics.averageCharWidth);
+  MeasureFont();
   SetTabStops();
   setCursorShape(platform::CursorShape::IBeam);
-  setScrollUnits(charWidth_, lineHeight_);
   // A load measures the lines; an empty text has its one line measured here.
   if (fileName.empty()) lineWidths_.Reset(document_.Lines(), LineMeasure());
   else Load(fileName);
@@ -35,12 +32,17 @@ void TEditClient::SetColors(platform::DeviceContext& dc, bool selected) const {
                                                        : platform::SystemColor::Window));
 }
 
-void TEditClient::SetViewFont(const platform::Font& font) {
-  font_ = font;
+void TEditClient::MeasureFont() {
   const platform::TextMetrics metrics = font_.metrics();
   lineHeight_ = std::max(1, metrics.height + metrics.externalLeading);
   charWidth_ = std::max(1, metrics.averageCharWidth);
   setScrollUnits(charWidth_, lineHeight_);
+}
+
+// Tab stops keep their pixel width.
+void TEditClient::SetViewFont(const platform::Font& font) {
+  font_ = font;
+  MeasureFont();
   lineWidths_.Reset(document_.Lines(), LineMeasure());
   UpdateScrollRange();
   invalidate();
@@ -52,12 +54,11 @@ LineWidths::Measure TEditClient::LineMeasure() const {
 }
 
 platform::Point TEditClient::PosToPoint(const EditPos& pos) const {
-  platform::DeviceContext dc = platform::DeviceContext::measuring(font_);
-  SelectFont(dc);
+  const platform::DeviceContext dc = platform::DeviceContext::measuring(font_);
   const platform::Point scroll = scrollPosition();
-  const int column = pos.GetColumn();
-  const std::string& line = document_.Lines()[pos.GetLine()];
-  const int x = column == 0 ? 0 : dc.tabbedTextWidth(std::string_view(line).substr(0, static_cast<std::size_t>(column)), tabStops_);
+  const auto column = static_cast<std::size_t>(pos.GetColumn());
+  const std::string_view line = document_.Lines()[pos.GetLine()];
+  const int x = column == 0 ? 0 : dc.tabbedTextWidth(line.substr(0, column), tabStops_);
   return {x - scroll.x * charWidth_, (pos.GetLine() - scroll.y) * lineHeight_};
 }
 
@@ -70,8 +71,7 @@ EditPos TEditClient::PointToPos(platform::Point point) const {
     pos.ToLineEnd(true);
     return pos;
   }
-  platform::DeviceContext dc = platform::DeviceContext::measuring(font_);
-  SelectFont(dc);
+  const platform::DeviceContext dc = platform::DeviceContext::measuring(font_);
   std::vector<int> widths;
   dc.tabbedPrefixWidths(lines[line], tabStops_, widths);
   const int x = point.x + scroll.x * charWidth_;
@@ -97,8 +97,10 @@ void TEditClient::ScrollToCaret() {
   if (!view.contains(p)) {
     const int dx = p.x > view.right ? p.x - view.right : p.x < view.left ? p.x - view.left : 0;
     const int dy = p.y > view.bottom ? p.y - view.bottom : p.y < view.top ? p.y - view.top : 0;
+    // Whole units, rounded so that a caret just left of the view comes into it.
+    const auto units = [](int offset, int unit) { return offset >= 0 ? offset / unit : -((unit - 1 - offset) / unit); };
     const platform::Point scroll = scrollPosition();
-    scrollTo(scroll.x + dx / charWidth_, scroll.y + dy / lineHeight_);
+    scrollTo(scroll.x + units(dx, charWidth_), scroll.y + units(dy, lineHeight_));
     p = PosToPoint(document_.Caret());
   }
   setCaretPosition(p);
@@ -118,7 +120,8 @@ void TEditClient::RepaintChangedLines(const DocumentChange& change) {
   const int top = scrollPosition().y;
   const int first = std::max(change.firstLine, top);
   const platform::Rect client = clientRect();
-  const int bottom = change.lastLine == DocumentChange::kToEnd ? client.bottom : (change.lastLine - top + 1) * lineHeight_;
+  const int bottom =
+      change.lastLine == DocumentChange::kToEnd ? client.bottom : (change.lastLine - top + 1) * lineHeight_;
   invalidate({client.left, (first - top) * lineHeight_, client.right, bottom});
 }
 

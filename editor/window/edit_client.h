@@ -64,7 +64,7 @@ class TEditClient : public platform::Window, public DocumentView {
   // Hooks after the text changed or the caret moved (fromFocus when the window gained the focus).
   virtual void TextChanged(bool fromFocus);
   virtual void CaretMoved(bool fromFocus);
-  virtual void SelectFont(platform::DeviceContext& dc) const;
+  void SelectFont(platform::DeviceContext& dc) const;
   void SetColors(platform::DeviceContext& dc, bool selected) const;
   void SetTabStops();
   // Paints and measures with the font from now on.
@@ -108,6 +108,8 @@ class TEditClient : public platform::Window, public DocumentView {
   void OpenSearchDialog(platform::FindReplaceDialog::Kind kind);
   bool WriteText(const std::string& fileName);
   void PlaceCaret();
+  // Line height and average character width of the font; the scroll units follow them.
+  void MeasureFont();
   // Measures lines with the painting font and the tab stops.
   LineWidths::Measure LineMeasure() const;
   void RepaintChangedLines(const DocumentChange& change);

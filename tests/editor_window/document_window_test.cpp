@@ -140,3 +140,20 @@ TEST_F(DocumentWindowTest, FocusReportsThisWindowsState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentWindowTest, HomeAfterScrollingSidewaysBringsTheLineStartIntoView) {
+  Open("", 10, 20);
+  Type(QString(30, 'i') + QString(30, 'W'));
+  ASSERT_GT(Window().scrollPosition().x, 0);
+  for (int column = 59; column > 0; --column) {
+    Press(Qt::Key_Left);
+    const platform::Rect caret = Window().caretRect();
+    EXPECT_GE(caret.left, 0) << column;
+    EXPECT_LT(caret.left, Window().clientRect().right) << column;
+  }
+  EXPECT_EQ(Window().scrollPosition().x, 0);
+}
+
+}  // namespace
