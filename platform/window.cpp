@@ -262,7 +262,17 @@ Point Window::clientToScreen(Point p) const {
 }
 
 void Window::setCaption(const std::string& caption) {
-  if (impl_->widget != nullptr) impl_->widget->setWindowTitle(QString::fromLatin1(caption.data(), caption.size()));
+  QWidget* widget = impl_->widget;
+  if (widget == nullptr) return;
+  const QString title = QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()));
+  widget->setWindowTitle(title);
+  // A child frame shows the caption of the window it hosts.
+  for (QWidget* frame = widget->parentWidget(); frame != nullptr; frame = frame->parentWidget()) {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(frame)) {
+      child->setWindowTitle(title);
+      break;
+    }
+  }
 }
 
 std::string Window::caption() const {

@@ -47,7 +47,8 @@ class Window : public CommandTarget {
   // --- state ---
   Rect clientRect() const;  // (0, 0, width, height) of the client area
   Point clientToScreen(Point p) const;
-  void setCaption(const std::string& caption);  // shown by the window's frame
+  // The caption, shown by the window's frame (its own title bar, or the MDI child frame hosting it).
+  void setCaption(const std::string& caption);
   std::string caption() const;
   void show();
   void resize(Size clientSize);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
 
@@ -135,6 +137,16 @@ TEST_F(WindowTest, WindowAndWidgetDieTogether) {
   delete alone;
   EXPECT_TRUE(destroyed);
   EXPECT_TRUE(widget.isNull());
+}
+
+TEST_F(WindowTest, CaptionReachesTheHostingChildFrame) {
+  QMdiArea area;
+  auto* window = new RecordingWindow;
+  QMdiSubWindow* frame = area.addSubWindow(platform::widgetOf(*window));
+  frame->setWindowTitle("Document - 0");
+  window->setCaption("saved.txt");
+  EXPECT_EQ(frame->windowTitle(), "saved.txt");
+  EXPECT_EQ(window->caption(), "saved.txt");
 }
 
 TEST_F(WindowTest, CloseFrameAsksTheCloseQueryOnce) {
