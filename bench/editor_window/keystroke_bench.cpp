@@ -4,32 +4,22 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "bench_application.h"
 #include "editor/window/tamrix_window.h"
-#include "platform/application.h"
 #include "platform/keys.h"
 
 namespace {
-
-platform::Application& App() {
-  static int argc = 1;
-  static char name[] = "keystroke_bench";
-  static char* argv[] = {name, nullptr};
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static auto* application = new platform::Application(argc, argv, "Quentivar Vantorique");
-  return *application;
-}
 
 // A shown document window of `lines` lines with the caret in the middle of the middle line.
 editor::tamrixWindow& DocumentOf(int lines) {
   static std::map<int, std::unique_ptr<editor::tamrixWindow>> windows;
   std::unique_ptr<editor::tamrixWindow>& window = windows[lines];
   if (window) return *window;
-  App();
+  BenchApplication();
   window = std::make_unique<editor::tamrixWindow>(nullptr, "");
   std::string text;
   for (int i = 0; i < lines; ++i) text += "Line " + std::to_string(i) + " of a text\twith a tab and some words\n";
@@ -39,7 +29,7 @@ editor::tamrixWindow& DocumentOf(int lines) {
   window->show();
   window->resize({80 * window->CharWidth(), 40 * window->LineHeight()});
   window->setFocus();
-  App().processEvents();
+  BenchApplication().processEvents();
   window->ScrollToCaret();
   window->updateNow();
   return *window;

@@ -5,24 +5,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "bench_application.h"
 #include "editor/model/document.h"
 #include "editor/window/tamrix_window.h"
-#include "platform/application.h"
 
 namespace {
-
-platform::Application& App() {
-  static int argc = 1;
-  static char name[] = "open_bench";
-  static char* argv[] = {name, nullptr};
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static auto* application = new platform::Application(argc, argv, "Quentivar Vantorique");
-  return *application;
-}
 
 // A file of about 10 MB in ordinary lines, written once per run.
 const std::string& LargeFile() {
@@ -53,13 +43,13 @@ void ReadIntoModel() {
 
 template <void (*Action)()>
 void BM_Open(benchmark::State& state) {
-  App();
+  BenchApplication();
   LargeFile();
   for (auto _ : state) Action();
 }
 
 void BM_WindowOverModelRatio(benchmark::State& state) {
-  App();
+  BenchApplication();
   LargeFile();
   using Clock = std::chrono::steady_clock;
   Clock::duration window{}, model{};
