@@ -1,0 +1,141 @@
+#include "prediction/input_test.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "prediction/number_reader.h"
+#include "prediction/settings.h"
+#include "prediction/text_reader.h"
+#include "prediction/text_writer.h"
+
+namespace {
+
+// Copies characters into the echo up to and including `stop`; false when
+// the file ends first.
+bool echoPast(TextReader& input, TextWriter& echo, char stop) {
+  for (int c; (c = input.get()) != TextReader::end;) {
+    echo.put(static_cast<char>(c));
+    if (c == stop) return true;
+  }
+  return false;
+}
+
+// The neuron count of a count, exact for every count, trend and precision.
+std::string exactProduct(std::uint32_t count, int trend, int precision) {
+  __int128 product = static_cast<__int128>(count) * trend * precision;
+  bool negative = product < 0;
+  unsigned __int128 magnitude = negative ? -static_cast<unsigned __int128>(product) : product;
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+    magnitude /= 10;
+  } while (magnitude != 0);
+  return negative ? "-" + digits : digits;
+}
+
+bool neuronBoundsHold(std::uint32_t count, int trend, int precision) {
+  if (count < 1 || trend < 1 || precision < 1) return false;
+  std::int64_t perVector = static_cast<std::int64_t>(count) * trend;
+  if (perVector >= 1000) return false;
+  std::int64_t neurons = perVector * precision;
+  return neurons >= 20 && neurons < 100000;
+}
+
+void echoNeurons(TextWriter& echo, const std::string& neurons) { echo << "\nNeurons: " << neurons << "\n"; }
+
+// The character check of the values section: the states of a number.
+enum class NumberState { between, sign, whole, point, fraction };
+
+// The state after `c`, or false when `c` may not stand there.
+bool nextState(NumberState& state, int c) {
+  bool blank = c == ' ' || c == '\t' || c == '\n';
+  bool sign = c == '+' || c == '-';
+  bool digit = c >= '0' && c <= '9';
+  bool point = c == '.';
+  switch (state) {
+    case NumberState::between:
+    case NumberState::sign:
+      if (blank) return true;
+      if (sign && state == NumberState::between) state = NumberState::sign;
+      else if (digit) state = NumberState::whole;
+      else if (point) state = NumberState::point;
+      else return false;
+      return true;
+    case NumberState::whole:
+      if (blank) state = NumberState::between;
+      else if (point) state = NumberState::point;
+      else if (!digit) return false;
+      return true;
+    case NumberState::point:
+      if (!digit) return false;
+      state = NumberState::fraction;
+      return true;
+    case NumberState::fraction:
+      if (blank) state = NumberState::between;
+      else if (!digit) return false;
+      return true;
+  }
+  return false;
+}
+
+// Pass 1: comment section, count and character check, echoed.
+int checkCharacters(TextReader& input, TextWriter& echo) {
+  PredictionSettings& settings = predictionSettings;
+  if (!echoPast(input, echo, '*')) return 2;
+  if (!echoPast(input, echo, '*')) return 3;
+
+  std::uint32_t count = 0;
+  bool counted = readCount(input, count);
+  settings.variableCount = count;
+  std::string neurons = exactProduct(count, settings.trend, settings.precision);
+  echo << "\n\n";
+  echo.whole(count);
+  echo << "\n\n";
+  echoNeurons(echo, neurons);
+  if (!counted || !neuronBoundsHold(count, settings.trend, settings.precision)) return 4;
+  echoNeurons(echo, neurons);
+
+  if (input.peekNonBlank() == TextReader::end) return 6;
+  NumberState state = NumberState::between;
+  for (int c; (c = input.get()) != TextReader::end;) {
+    echo.put(static_cast<char>(c));
+    if (!nextState(state, c)) return 7;
+  }
+  return 0;
+}
+
+// Pass 2: the number of values, as rows.
+int countRows(TextReader& input, int& rows) {
+  const PredictionSettings& settings = predictionSettings;
+  if (!input.skipPast('*')) return 2;
+  if (!input.skipPast('*')) return 3;
+  std::uint32_t count = 0;
+  if (!readCount(input, count) || count < 1 || count > 1000) return 4;
+  std::int64_t values = 0;
+  for (float value; readInputNumber(input, value);) ++values;
+  if (values == 0) return 6;
+  if (values % count != 0) return 8;
+  rows = static_cast<int>(std::min<std::int64_t>(values / count, INT_MAX));
+  return rows < settings.trend ? 9 : 0;
+}
+
+}  // namespace
+
+int TestInputFile(int& rows) {
+  rows = -1;
+  const std::string& name = predictionSettings.inputFileName;
+  TextReader input(name);
+  TextWriter echo(inputEchoFileName);
+  if (!input.isOpen() || !echo.isOpen()) return 1;
+
+  if (int result = checkCharacters(input, echo); result != 0) return result;
+  if (!input.open(name)) return 1;
+  if (int result = countRows(input, rows); result != 0) return result;
+
+  echo << "\nColumns: ";
+  echo.whole(rows);
+  echo << "\n";
+  return echo.close() ? 0 : 1;
+}

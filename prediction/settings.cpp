@@ -1,0 +1,8 @@
+#include "prediction/settings.h"
+
+PredictionSettings predictionSettings;
+
+void PredictionSettings::reserveRanges(std::size_t count) {
+  if (variableMax.size() < count) variableMax.resize(count, 0.0f);
+  if (variableMin.size() < 2 * count) variableMin.resize(2 * count, 0.0f);
+}

@@ -1,0 +1,52 @@
+#include "prediction/text_writer.h"
+
+#include <charconv>
+
+bool TextWriter::open(const std::string& path) {
+  close();
+  file_ = std::fopen(path.c_str(), "wb");
+  failed_ = false;
+  buffer_.clear();
+  buffer_.reserve(flushSize + 2);
+  return file_ != nullptr;
+}
+
+bool TextWriter::close() {
+  if (!file_) return false;
+  flush();
+  if (std::fclose(file_) != 0) failed_ = true;
+  file_ = nullptr;
+  return !failed_;
+}
+
+void TextWriter::flush() {
+  if (!file_) {
+    buffer_.clear();
+    return;
+  }
+  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+  buffer_.clear();
+}
+
+TextWriter& TextWriter::operator<<(std::string_view text) {
+  for (char c : text) {
+    if (c == '\n') buffer_.push_back('\r');
+    buffer_.push_back(c);
+  }
+  if (buffer_.size() >= flushSize) flush();
+  return *this;
+}
+
+std::string formatReal(double value) {
+  char digits[64];
+  auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
+  return std::string(digits, result.ptr);
+}
+
+void TextWriter::real(double value) { *this << formatReal(value); }
+
+void TextWriter::whole(std::int64_t value) {
+  char digits[32];
+  auto result = std::to_chars(digits, digits + sizeof digits, value);
+  *this << std::string_view(digits, static_cast<std::size_t>(result.ptr - digits));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Writes a text file of this program's kind: each "\n" becomes CR LF, real
+// numbers are written in general format with 6 significant digits, whole
+// numbers in decimal. Buffered; a failed write is remembered, so `close`
+// (and `good`) tell whether everything reached the file. Closes the file on
+// destruction.
+class TextWriter {
+ public:
+  TextWriter() = default;
+  explicit TextWriter(const std::string& path) { open(path); }
+  ~TextWriter() { close(); }
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  // Creates or truncates the file. False when it cannot be opened.
+  bool open(const std::string& path);
+  // Writes out what is buffered and closes; false when a write failed or
+  // the file was not open.
+  bool close();
+  bool isOpen() const { return file_ != nullptr; }
+  // Open and no write has failed so far.
+  bool good() const { return file_ != nullptr && !failed_; }
+
+  void put(char c) {
+    if (c == '\n') buffer_.push_back('\r');
+    buffer_.push_back(c);
+    if (buffer_.size() >= flushSize) flush();
+  }
+  TextWriter& operator<<(std::string_view text);
+  TextWriter& operator<<(char c) {
+    put(c);
+    return *this;
+  }
+
+  void real(double value);
+  void whole(std::int64_t value);
+
+ private:
+  static constexpr std::size_t flushSize = 1 << 16;
+  void flush();
+
+  std::FILE* file_ = nullptr;
+  std::string buffer_;
+  bool failed_ = false;
+};
+
+// A real number in the files' general format (6 significant digits).
+std::string formatReal(double value);
