@@ -1,0 +1,52 @@
+#include "platform/message_box.h"
+
+#include <QMessageBox>
+
+#include "platform/window.h"
+#include "platform/window_widget.h"
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon toQtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQtButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+}  // namespace
+
+MessageAnswer showMessage(Window* owner, const std::string& text, const std::string& caption, MessageButtons buttons,
+                          MessageIcon icon) {
+  QWidget* parent = owner != nullptr ? widgetOf(*owner) : nullptr;
+  QMessageBox box(toQtIcon(icon), QString::fromLatin1(caption.data(), caption.size()),
+                  QString::fromLatin1(text.data(), text.size()), toQtButtons(buttons), parent);
+  // Without an owner the box blocks the whole application.
+  box.setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Ok: return MessageAnswer::Ok;
+    default: break;
+  }
+  // Closing the box by Escape or its close button: Cancel where offered, else the box's only safe answer.
+  return buttons == MessageButtons::YesNoCancel ? MessageAnswer::Cancel
+         : buttons == MessageButtons::YesNo    ? MessageAnswer::No
+                                                : MessageAnswer::Ok;
+}
+
+}  // namespace platform
