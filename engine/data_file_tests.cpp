@@ -1,0 +1,131 @@
+#include "engine/data_file_tests.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "engine/file_reading.h"
+#include "engine/settings.h"
+
+namespace {
+
+using engine::InputFile;
+
+using engine::kMostNeurons;
+constexpr int kBadCount = 4;
+
+// 1 when the file did not open, 2 or 3 when its comment section is not whole.
+int commentSectionResult(InputFile& file) {
+  if (!file.isOpen()) return 1;
+  return static_cast<int>(file.skipComment());
+}
+
+// The count as the unsigned neuron count holds it: negative values wrap
+// around, values beyond the 32-bit range stay at its largest value.
+std::uint32_t asNeuronCount(std::int64_t count) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::uint32_t>::max();
+  if (count > kLargest || count < -kLargest) return std::numeric_limits<std::uint32_t>::max();
+  return static_cast<std::uint32_t>(count);
+}
+
+// The data of the training, retraining and user-distribution files: only '0'
+// and '1'. 6 when there is none, 7 at the first other character, else 0 with
+// the number of digits in `digits`.
+int binaryDataResult(InputFile& file, std::uint64_t& digits) {
+  bool foreign = false;
+  digits = 0;
+  file.scanNonBlank([&](char c) {
+    if (c != '0' && c != '1') {
+      foreign = true;
+      return false;
+    }
+    ++digits;
+    return true;
+  });
+  if (foreign) return 7;
+  return digits == 0 ? 6 : 0;
+}
+
+// The data of a training or retraining file of n neurons: binary data, 8 when
+// the last vector is incomplete.
+int vectorDataResult(InputFile& file, std::uint32_t n) {
+  std::uint64_t digits;
+  if (const int result = binaryDataResult(file, digits)) return result;
+  return digits % n == 0 ? 0 : 8;
+}
+
+// The recognition vectors of n neurons from their first character on. Within
+// a vector the x's form at most one unbroken run.
+int recognitionDataResult(InputFile& file, int first, std::uint32_t n) {
+  enum class State { beforeXs, inXs, afterXs } state = State::beforeXs;
+  std::uint32_t position = 0;  // within the current vector
+  int result = 0;
+  const auto accept = [&](char c) {
+    if (position == 0) state = State::beforeXs;
+    const bool digit = c == '0' || c == '1';
+    if (!digit && c != 'x') {
+      result = 7;
+    } else if (c == 'x') {
+      if (state == State::afterXs) result = 8;
+      state = State::inXs;
+    } else if (state == State::inXs) {
+      state = State::afterXs;
+    }
+    if (result != 0) return false;
+    position = position + 1 == n ? 0 : position + 1;
+    return true;
+  };
+  if (accept(static_cast<char>(first))) file.scanNonBlank(accept);
+  if (result != 0) return result;
+  return position == 0 ? 0 : 9;
+}
+
+}  // namespace
+
+int kv_TestTrainingFile() {
+  InputFile file(engineSettings.trainingFileName);
+  if (const int result = commentSectionResult(file)) return result;
+  const auto count = file.readWholeNumber();
+  if (!count) return kBadCount;
+  const std::uint32_t n = engineSettings.neuronCount = asNeuronCount(*count);
+  if (n < engine::kFewestTrainingNeurons || n > kMostNeurons) return kBadCount;
+  return vectorDataResult(file, n);
+}
+
+int kv_TestRetrainingFile() {
+  InputFile file(engineSettings.retrainingFileName);
+  if (const int result = commentSectionResult(file)) return result;
+  const auto count = file.readWholeNumber();
+  if (!count || *count < 2 || *count > kMostNeurons) return kBadCount;
+  if (*count != engineSettings.neuronCount) return 5;
+  return vectorDataResult(file, engineSettings.neuronCount);
+}
+
+int kv_TestRecognitionFile() {
+  InputFile file(engineSettings.recognitionFileName);
+  if (const int result = commentSectionResult(file)) return result;
+  const std::uint32_t n = engineSettings.neuronCount;
+  if (n == 0) return 5;
+  if (n < 2 || n > kMostNeurons) return kBadCount;
+  // Anything before the first data character is passed over.
+  int first;
+  do first = file.get();
+  while (first != engine::kEndOfFile && first != '0' && first != '1' && first != 'x');
+  if (first == engine::kEndOfFile) return 6;
+  return recognitionDataResult(file, first, n);
+}
+
+int kv_TestDistributionFile() {
+  InputFile file(engineSettings.distributionFileName);
+  if (const int result = commentSectionResult(file)) return result;
+  const auto length = file.readWholeNumber();
+  if (!length || *length < 2 || *length > kMostNeurons) return kBadCount;
+  const auto patterns = file.readWholeNumber();
+  if (!patterns) return kBadCount;
+  if (*patterns > kMostNeurons) return 5;
+  std::uint64_t digits;
+  if (const int result = binaryDataResult(file, digits)) return result;
+  // Both factors are at most 100,000, so the product fits in 64 bits.
+  if (*patterns < 0 || digits < static_cast<std::uint64_t>(*length * *patterns)) return 8;
+  return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+// Format tests of the engine's four data files, each on the file named by the
+// current engine settings. Each returns a file test result: 0 valid, 1 cannot
+// be opened, 2 no first '*', 3 comment section not closed, and the codes of
+// its kind:
+//
+//   code  training           retraining          recognition           user distribution
+//   4     N not 20..100,000  count not 2..100,000 N not 2..100,000     L not 2..100,000
+//   5     -                  count differs from N no neuron count yet  P above 100,000
+//   6     no data            no data             no 0/1/x after comment no data
+//   7     not 0/1            not 0/1             not 0/1/x             not 0/1
+//   8     last vector short  last vector short   two x sections        fewer than L x P digits
+//   9     -                  -                   last vector short     -
+//
+// A count that cannot be read as a number gives 4. The training test stores
+// the count it reads in neuronCount before checking its range (negative
+// counts read as huge unsigned values); the others only read neuronCount.
+// A test keeps no vector, so files of any length can be tested.
+
+namespace engine {
+// Bounds of the neuron count of a training file; the other files accept
+// counts from 2.
+inline constexpr std::int64_t kFewestTrainingNeurons = 20;
+inline constexpr std::int64_t kMostNeurons = 100000;
+}  // namespace engine
+
+int kv_TestTrainingFile();
+int kv_TestRetrainingFile();
+int kv_TestRecognitionFile();
+int kv_TestDistributionFile();

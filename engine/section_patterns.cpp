@@ -1,0 +1,59 @@
+#include "engine/section_patterns.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/pattern_store.h"
+
+namespace engine {
+
+std::int32_t onesOutside(std::string_view vector, Section section) {
+  std::int32_t ones = 0;
+  for (std::size_t p = 0; p < vector.size(); ++p) {
+    if (vector[p] == '1' && !section.holds(static_cast<std::int64_t>(p))) ++ones;
+  }
+  return ones;
+}
+
+// The store keeps positions ascending; should a pattern ever repeat or
+// disorder them, its inside set is still a proper set.
+std::size_t SectionPatterns::normalizeInside(std::size_t firstInside) {
+  const auto begin = insideOffsets_.begin() + static_cast<std::ptrdiff_t>(firstInside);
+  if (std::adjacent_find(begin, insideOffsets_.end(), std::greater_equal<>()) != insideOffsets_.end()) {
+    std::sort(begin, insideOffsets_.end());
+    insideOffsets_.erase(std::unique(begin, insideOffsets_.end()), insideOffsets_.end());
+  }
+  return insideOffsets_.size() - firstInside;
+}
+
+SectionPatterns::SectionPatterns(std::string_view vector, Section section, const Limits& limits)
+    : outsideOnes_(onesOutside(vector, section)) {
+  const std::int64_t vectorLength = static_cast<std::int64_t>(vector.size());
+  forEachStoredPattern([&](std::span<const std::int32_t> positions) {
+    if (static_cast<std::int64_t>(positions.size()) > limits.maxSize) return;
+    const std::size_t firstInside = insideOffsets_.size();
+    bool fits = true;
+    for (const std::int32_t position : positions) {
+      if (section.holds(position)) {
+        const std::int32_t offset = position - section.start;
+        if (offset >= limits.insideLimit) {
+          fits = false;
+          break;
+        }
+        insideOffsets_.push_back(offset);
+      } else if (position < 0 || position >= vectorLength || vector[static_cast<std::size_t>(position)] != '1') {
+        fits = false;
+        break;
+      }
+    }
+    if (fits) fits = normalizeInside(firstInside) <= limits.maxInside;
+    if (!fits) {
+      insideOffsets_.resize(firstInside);
+      return;
+    }
+    patterns_.push_back({static_cast<std::int32_t>(positions.size()), static_cast<std::uint32_t>(firstInside),
+                         static_cast<std::uint32_t>(insideOffsets_.size() - firstInside)});
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/user_output.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/output_file.h"
+#include "engine/result_lines.h"
+#include "engine/settings.h"
+
+RecognitionClass recognizer;
+
+void RecognitionClass::LoadDistribution() {
+  const std::string& name = engineSettings.distributionFileName;
+  std::error_code error;
+  std::optional<FileStamp> stamp;
+  const auto size = std::filesystem::file_size(name, error);
+  if (!error) {
+    const auto written = std::filesystem::last_write_time(name, error);
+    if (!error) stamp = FileStamp{size, written};
+  }
+  if (stamp && stamp == loadedStamp_ && name == loadedName_) return;
+  Distribution.load();
+  loadedStamp_ = stamp;
+  loadedName_ = name;
+}
+
+RecognitionClass::Result RecognitionClass::UserDefinedOutput(const std::string& vector, engine::Section section,
+                                                            const engine::WeightRow& weights, bool print,
+                                                            engine::PrintedVector& printed) {
+  for (std::int32_t p = section.start; p < section.start + section.length; ++p) printed.set(p, '0');
+  LoadDistribution();
+  if (Distribution.length() != section.length) {
+    engine::PrintDistributionMismatch();
+    return {};
+  }
+
+  const engine::SectionPatterns patterns(vector, section, {.maxSize = std::int64_t{engine::onesOutside(vector, section)} + section.length});
+  std::vector<engine::Energy> scores(static_cast<std::size_t>(Distribution.count()), 0);
+  std::vector<std::int32_t> scored;  // indices with a score, in no order
+  for (const auto& pattern : patterns.patterns()) {
+    const auto inside = patterns.inside(pattern);
+    const auto index = Distribution.find(Distribution.packed(inside));
+    if (!index) continue;
+    const std::int64_t ones = std::int64_t{patterns.outsideOnes()} + static_cast<std::int64_t>(inside.size());
+    engine::Energy& score = scores[static_cast<std::size_t>(*index)];
+    if (score == 0) scored.push_back(*index);
+    engine::addScore(score, weights.at(ones - pattern.size));
+  }
+  std::sort(scored.begin(), scored.end());
+  scored.erase(std::remove_if(scored.begin(), scored.end(), [&](std::int32_t i) { return scores[static_cast<std::size_t>(i)] == 0; }),
+               scored.end());
+
+  if (print) {
+    outputFile.write(" User defined output neural patterns: \r\n");
+    std::string line;
+    for (const std::int32_t i : scored) {
+      line.clear();
+      Distribution.appendPattern(i, line);
+      line += "     ";
+      outputFile.write(line);
+      outputFile.writeNumber(std::uint64_t{scores[static_cast<std::size_t>(i)]});
+      outputFile.write("\r\n");
+    }
+    outputFile.write(" End of the Distribution \r\n");
+  }
+
+  // Arg-max in table order; patterns that scored 0 tie at 0 while nothing scored.
+  if (scored.empty()) return {0, Distribution.count()};
+  Result result;
+  std::int32_t winner = scored.front();
+  for (const std::int32_t i : scored) {
+    const engine::Energy score = scores[static_cast<std::size_t>(i)];
+    if (score > result.energy) {
+      result = {score, 1};
+      winner = i;
+    } else if (score == result.energy) {
+      ++result.ties;
+    }
+  }
+  std::string filling;
+  Distribution.appendPattern(winner, filling);
+  for (std::int32_t j = 0; j < section.length; ++j) printed.set(section.start + j, filling[static_cast<std::size_t>(j)]);
+  return result;
+}
