@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/byte_masks.h"
 #include "engine/file_reading.h"
 #include "engine/settings.h"
 
@@ -28,19 +29,46 @@ std::uint32_t asNeuronCount(std::int64_t count) {
   return static_cast<std::uint32_t>(count);
 }
 
+// Counts the digits '0'/'1' of a block and tells whether it holds anything
+// but digits and white space. Eight characters at a time, without a branch
+// per character: data files can hold hundreds of megabytes.
+struct BlockDigits {
+  std::uint64_t digits = 0;
+  bool foreign = false;
+};
+
+BlockDigits countDigits(std::string_view block) {
+  using namespace engine::byte_masks;
+  BlockDigits count;
+  std::uint64_t foreign = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= block.size(); i += 8) {
+    const std::uint64_t w = load(block.data() + i);
+    const std::uint64_t digit = digitBytes(w);
+    count.digits += static_cast<std::uint64_t>(markedBytes(digit));
+    foreign |= ~(digit | blankBytes(w)) & kHigh;
+  }
+  for (; i < block.size(); ++i) {
+    const auto c = static_cast<unsigned char>(block[i]);
+    const bool isDigit = (c | 1u) == '1';
+    count.digits += isDigit;
+    foreign |= !isDigit & !engine::isBlank(c);
+  }
+  count.foreign = foreign != 0;
+  return count;
+}
+
 // The data of the training, retraining and user-distribution files: only '0'
-// and '1'. 6 when there is none, 7 at the first other character, else 0 with
-// the number of digits in `digits`.
+// and '1'. 6 when there is none, 7 when any other character is found, else 0
+// with the number of digits in `digits`.
 int binaryDataResult(InputFile& file, std::uint64_t& digits) {
   bool foreign = false;
   digits = 0;
-  file.scanNonBlank([&](char c) {
-    if (c != '0' && c != '1') {
-      foreign = true;
-      return false;
-    }
-    ++digits;
-    return true;
+  file.forEachBlock([&](std::string_view block) {
+    const BlockDigits count = countDigits(block);
+    digits += count.digits;
+    foreign = count.foreign;
+    return !foreign;
   });
   if (foreign) return 7;
   return digits == 0 ? 6 : 0;

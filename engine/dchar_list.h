@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 // An append-only list of signed 32-bit values kept in chunks of 15,000 values.
@@ -37,6 +38,9 @@ class DCharList {
     cursor_ = index;
     if (index >= size_) size_ = index + 1;
   }
+
+  // Appends the values in order, as one Append each would.
+  void Append(std::span<const std::int32_t> values);
 
   // The value at the cursor; the cursor must stand on a written index.
   std::int32_t Get() const { return chunks_[cursor_ / kChunkSize][cursor_ % kChunkSize]; }

@@ -1,8 +1,11 @@
 #include "engine/file_reading.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+
+#include "engine/byte_masks.h"
 
 namespace engine {
 namespace {
@@ -49,14 +52,16 @@ int InputFile::peek(std::size_t ahead) {
 
 std::size_t InputFile::readNonBlank(char* dest, std::size_t count) {
   std::size_t read = 0;
-  while (read < count) {
-    if (next_ == end_ && !refill(1)) break;
-    const char* p = next_;
-    while (p != end_ && read < count) {
-      const char c = *p++;
-      if (!isBlank(static_cast<unsigned char>(c))) dest[read++] = c;
-    }
-    next_ = p;
+  while (read < count && (next_ != end_ || refill(1))) {
+    // Copy the run up to the next blank (or the count) at once.
+    const char* limit = next_ + std::min(count - read, static_cast<std::size_t>(end_ - next_));
+    const char* run = next_;
+    while (limit - run >= 8 && byte_masks::blankBytes(byte_masks::load(run)) == 0) run += 8;
+    while (run != limit && !isBlank(static_cast<unsigned char>(*run))) ++run;
+    std::memcpy(dest + read, next_, static_cast<std::size_t>(run - next_));
+    read += static_cast<std::size_t>(run - next_);
+    next_ = run;
+    while (next_ != end_ && isBlank(static_cast<unsigned char>(*next_))) ++next_;
   }
   return read;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Low-level reading of the engine's text files, shared by the file tests and
 // the readers.
@@ -14,7 +15,7 @@ namespace engine {
 inline constexpr int kEndOfFile = -1;
 
 // White space as the stream readers skip it.
-inline bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool isBlank(int c) { return (c == ' ') | (static_cast<unsigned>(c - '\t') < 5u); }
 
 // The outcome of skipping a file's comment section (free text up to a first
 // '*', then the comment up to a second '*'); the values are the file tests'
@@ -65,6 +66,17 @@ class InputFile {
         }
       }
       next_ = end_;
+    }
+  }
+
+  // Hands the rest of the file to visit(std::string_view) block by block,
+  // each block consumed whole, until visit returns false or the file ends.
+  template <class Visit>
+  void forEachBlock(Visit&& visit) {
+    while (next_ != end_ || refill(1)) {
+      const std::string_view block(next_, static_cast<std::size_t>(end_ - next_));
+      next_ = end_;
+      if (!visit(block)) return;
     }
   }
 

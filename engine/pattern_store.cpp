@@ -5,20 +5,21 @@ DCharList sizeList, neuronList;
 namespace engine {
 
 void appendPattern(std::span<const std::int32_t> positions) {
-  for (std::int32_t position : positions) neuronList.Append(position);
+  neuronList.Append(positions);
   sizeList.Append(static_cast<std::int32_t>(positions.size()));
 }
 
 std::int32_t appendVectorPattern(std::string_view vector) {
-  std::int32_t ones = 0;
+  // Gathered without a branch per neuron first: the ones fall at random.
+  static thread_local std::vector<std::int32_t> positions;
+  positions.resize(vector.size() + 1);
+  std::size_t ones = 0;
   for (std::size_t i = 0; i < vector.size(); ++i) {
-    if (vector[i] == '1') {
-      neuronList.Append(static_cast<std::int32_t>(i));
-      ++ones;
-    }
+    positions[ones] = static_cast<std::int32_t>(i);
+    ones += vector[i] == '1';
   }
-  sizeList.Append(ones);
-  return ones;
+  appendPattern(std::span(positions.data(), ones));
+  return static_cast<std::int32_t>(ones);
 }
 
 void closeStore() { sizeList.Append(kStoreEndMarker); }

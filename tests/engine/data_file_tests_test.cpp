@@ -90,6 +90,27 @@ TEST_F(DataFileTests, TrainingFile) {
   });
 }
 
+TEST_F(DataFileTests, EveryByteIsADigitWhiteSpaceOrForeignAtEveryAlignment) {
+  // The data are scanned eight characters at a time; put each byte value at
+  // each place of such a group, within the last of 10 vectors of 20.
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    const bool digit = c == '0' || c == '1';
+    const bool blank = c == ' ' || (c >= '\t' && c <= '\r');
+    for (int place = 0; place < 8; ++place) {
+      std::string data(200, '1');
+      if (digit) data[180 + place] = c;  // stays 200 digits
+      else data.insert(180 + place, 1, c);
+      const int expected = digit || blank ? 0 : 7;
+      ASSERT_EQ(run(engineSettings.trainingFileName, kv_TestTrainingFile, trainingFileText("20", data)), expected)
+          << "byte " << byte << " at " << place;
+    }
+  }
+  // Digits only are counted: 199 digits and a blank give 8.
+  EXPECT_EQ(run(engineSettings.trainingFileName, kv_TestTrainingFile,
+                trainingFileText("20", std::string(150, '0') + "\v" + std::string(49, '1'))), 8);
+}
+
 TEST_F(DataFileTests, TrainingFileOfTheLargestCount) {
   engineSettings.neuronCount = 0;
   EXPECT_EQ(run(engineSettings.trainingFileName, kv_TestTrainingFile,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 void appendRange(DCharList& list, int count) {
@@ -68,12 +70,35 @@ TEST(DCharList, AppendAfterMovingBackOverwritesAndContinuesFromThere) {
   EXPECT_EQ(list.Size(), 5);
 }
 
+TEST(DCharList, AppendingARunEqualsAppendingItsValuesOneByOne) {
+  std::vector<std::int32_t> run(40000);
+  for (std::size_t i = 0; i < run.size(); ++i) run[i] = static_cast<std::int32_t>(i * 7);
+  DCharList single;
+  DCharList bulk;
+  single.Append(-1);
+  bulk.Append(-1);
+  for (auto value : run) single.Append(value);
+  bulk.Append(std::span(run).first(14000));  // ends just before the first chunk's end
+  bulk.Append(std::span(run).subspan(14000));
+  ASSERT_EQ(bulk.Size(), single.Size());
+  EXPECT_EQ(bulk.AllocatedChunks(), 3u);
+  single.Rewind();
+  bulk.Rewind();
+  for (std::int32_t i = 0; i < single.Size(); ++i, single.Next(), bulk.Next()) ASSERT_EQ(bulk.Get(), single.Get()) << i;
+}
+
 TEST(DCharListDeathTest, OutgrowingTheIndexRangeEndsTheProgramWithStatus1) {
   EXPECT_EXIT(
       {
         DCharList list(3);
         appendRange(list, 3);  // the limit itself is fine
         list.Append(3);
+      },
+      testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(
+      {
+        DCharList list(3);
+        list.Append(std::vector<std::int32_t>(4, 1));
       },
       testing::ExitedWithCode(1), "");
 }

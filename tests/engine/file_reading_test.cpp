@@ -84,6 +84,22 @@ TEST_F(FileReading, NonBlankCharactersAcrossLinesAndBlocks) {
   EXPECT_EQ(file.getNonBlank(), kEndOfFile);
 }
 
+TEST_F(FileReading, EveryByteValueAtEveryAlignmentIsBlankOrKept) {
+  // Runs are searched eight characters at a time.
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    const bool blank = c == ' ' || (c >= '\t' && c <= '\r');
+    for (int place = 0; place < 8; ++place) {
+      std::string text(24, 'a');
+      text.insert(8 + place, 1, c);
+      InputFile file = open(text);
+      std::string read(25, '?');
+      read.resize(file.readNonBlank(read.data(), read.size()));
+      ASSERT_EQ(read, blank ? std::string(24, 'a') : text) << "byte " << byte << " at " << place;
+    }
+  }
+}
+
 TEST_F(FileReading, MissingFilesAndDirectoriesDoNotOpen) {
   EXPECT_FALSE(InputFile(files.path("missing")).isOpen());
   EXPECT_FALSE(InputFile(files.directory().string()).isOpen());

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+// Classifying eight characters at once (SWAR): each function gives a word
+// whose bytes have their high bit set exactly where the byte of w is of the
+// class, and no other bits. Used where data files are scanned in bulk.
+namespace engine::byte_masks {
+
+inline constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+inline constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+
+constexpr std::uint64_t repeated(std::uint64_t byte) { return byte * 0x0101010101010101ull; }
+
+inline std::uint64_t load(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// Bytes that are 0 (exact: no borrow reaches a neighbouring byte).
+constexpr std::uint64_t zeroBytes(std::uint64_t w) { return ~(((w & kLow7) + kLow7) | w | kLow7); }
+
+// Bytes '0' and '1'.
+constexpr std::uint64_t digitBytes(std::uint64_t w) { return zeroBytes((w | repeated(1)) ^ repeated('1')); }
+
+// White space: ' ' and '\t' to '\r' (below 0x80, at least 9, below 14).
+constexpr std::uint64_t blankBytes(std::uint64_t w) {
+  const std::uint64_t low = w & kLow7;
+  const std::uint64_t control = (low + repeated(0x80 - '\t')) & ~(low + repeated(0x80 - '\r' - 1)) & ~w & kHigh;
+  return zeroBytes(w ^ repeated(' ')) | control;
+}
+
+// The number of bytes marked in a mask of the functions above.
+constexpr int markedBytes(std::uint64_t mask) { return static_cast<int>(((mask >> 7) * repeated(1)) >> 56); }
+
+}  // namespace engine::byte_masks
