@@ -4,15 +4,15 @@
 
 namespace {
 
-MenuEntry Item(std::string caption, int id) { return {std::move(caption), id, {}, false}; }
-MenuEntry Separator() { return {}; }
-MenuEntry Popup(std::string caption, std::vector<MenuEntry> items) {
-  return {std::move(caption), 0, std::move(items), false};
-}
+using platform::MenuItem;
 
-std::vector<MenuEntry> BuildMainMenu() {
+MenuItem Item(std::string caption, int id) { return {std::move(caption), id, {}}; }
+MenuItem Separator() { return MenuItem::separator(); }
+MenuItem Popup(std::string caption, std::vector<MenuItem> items) { return {std::move(caption), 0, std::move(items)}; }
+
+std::vector<MenuItem> BuildMainMenu() {
   using namespace cmd;
-  std::vector<MenuEntry> menu = {
+  return {
       Popup("&File", {Item("&New", kFileNew), Item("&Open...", kFileOpen), Item("&Close", kFileClose), Separator(),
                       Item("&Save", kFileSave), Item("Save &As...", kFileSaveAs),
                       Item("&Revert to Saved", kFileRevert), Separator(),
@@ -59,13 +59,11 @@ std::vector<MenuEntry> BuildMainMenu() {
       Popup("&Help", {Item("&Contents", kHelpContents), Item("&Using help", kHelpUsing), Separator(),
                       Item("&Note", kHelpNote), Item("&About...", kHelpAbout)}),
   };
-  menu[11].windowList = true;
-  return menu;
 }
 
 }  // namespace
 
-const std::vector<MenuEntry>& MainMenu() {
-  static const std::vector<MenuEntry> menu = BuildMainMenu();
+const std::vector<platform::MenuItem>& MainMenu() {
+  static const std::vector<platform::MenuItem> menu = BuildMainMenu();
   return menu;
 }
