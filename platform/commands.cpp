@@ -29,9 +29,10 @@ struct Bindings {
   }
 };
 
+// Never destroyed: targets may outlive the static destructors' turn.
 Bindings& bindings() {
-  static Bindings instance;
-  return instance;
+  static auto* instance = new Bindings;
+  return *instance;
 }
 
 }  // namespace

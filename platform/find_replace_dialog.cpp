@@ -143,7 +143,7 @@ FindReplaceDialog::~FindReplaceDialog() {
 }
 
 unsigned FindReplaceDialog::currentFlags() const {
-  const unsigned actions = impl_->data->flags & ~(find_flag::Down | find_flag::WholeWord | find_flag::MatchCase);
+  const unsigned actions = impl_->data->flags & (find_flag::FindNext | find_flag::Replace | find_flag::ReplaceAll);
   return impl_->options() | actions;
 }
 

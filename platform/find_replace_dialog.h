@@ -40,7 +40,7 @@ class FindReplaceDialog {
   FindReplaceDialog& operator=(const FindReplaceDialog&) = delete;
 
   Kind kind() const { return kind_; }
-  // The record's flags as of the last action, with the options as the dialog shows them now.
+  // The last search action (find next, replace or replace all) with the options as the dialog shows them.
   unsigned currentFlags() const;
   // Shows, enables and focuses the dialog.
   void activate();

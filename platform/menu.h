@@ -14,6 +14,11 @@ namespace platform {
 class Window;
 
 struct MenuItem {
+  MenuItem() = default;
+  MenuItem(std::string itemCaption, CommandId itemCommand) : caption(std::move(itemCaption)), command(itemCommand) {}
+  MenuItem(std::string popupCaption, std::vector<MenuItem> popupItems)
+      : caption(std::move(popupCaption)), items(std::move(popupItems)) {}
+
   std::string caption;  // '&' marks the mnemonic
   CommandId command = 0;
   std::vector<MenuItem> items;

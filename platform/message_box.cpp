@@ -32,7 +32,9 @@ QMessageBox::StandardButtons toQtButtons(MessageButtons buttons) {
 
 MessageAnswer showMessage(Window* owner, const std::string& text, const std::string& caption, MessageButtons buttons,
                           MessageIcon icon) {
+  // An owner that is not on the screen yet (a window still being built) cannot hold a box.
   QWidget* parent = owner != nullptr ? widgetOf(*owner) : nullptr;
+  if (parent != nullptr && !parent->isVisible()) parent = nullptr;
   QMessageBox box(toQtIcon(icon), QString::fromLatin1(caption.data(), caption.size()),
                   QString::fromLatin1(text.data(), text.size()), toQtButtons(buttons), parent);
   // Without an owner the box blocks the whole application.

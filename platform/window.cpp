@@ -82,6 +82,8 @@ std::string typedCharacters(const QKeyEvent* event) {
     return typed;
   }
   if (alt && !ctrl) return typed;
+  // Delete is a key, not a character.
+  if (event->key() == Qt::Key_Delete) return typed;
   for (QChar c : event->text()) typed.push_back(c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?');
   return typed;
 }

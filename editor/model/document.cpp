@@ -1,0 +1,284 @@
+#include "editor/model/document.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "editor/model/document_change_scope.h"
+
+namespace editor {
+namespace {
+
+// Deleted text is journalled in pieces of at most this many characters.
+constexpr std::size_t kJournalChunk = 32'759;
+
+// The text from start to end with '\n' at each line end crossed.
+std::string PlainText(const EditPos& start, const EditPos& end) {
+  const LineStore& lines = start.Lines();
+  const int firstLine = start.GetLine();
+  const int lastLine = end.GetLine();
+  const auto firstColumn = static_cast<std::size_t>(start.GetColumn());
+  const auto lastColumn = static_cast<std::size_t>(end.GetColumn());
+  if (firstLine == lastLine) return lines[firstLine].substr(firstColumn, lastColumn - firstColumn);
+  std::string text = lines[firstLine].substr(firstColumn);
+  text += '\n';
+  for (int i = firstLine + 1; i < lastLine; ++i) {
+    text += lines[i];
+    text += '\n';
+  }
+  text.append(lines[lastLine], 0, lastColumn);
+  return text;
+}
+
+// How many characters a text inserted in typeover mode types over: each
+// character of its first line (the line break included) and of its last line.
+std::size_t OverwriteSteps(std::string_view text) {
+  const std::size_t firstBreak = text.find('\n');
+  if (firstBreak == std::string_view::npos) return text.size();
+  return firstBreak + 1 + (text.size() - text.rfind('\n') - 1);
+}
+
+}  // namespace
+
+Document::Document() = default;
+
+void Document::MarkLines(int first, int last) {
+  if (!textPending_) {
+    textPending_ = true;
+    pendingFirst_ = first;
+    pendingLast_ = last;
+    return;
+  }
+  pendingFirst_ = std::min(pendingFirst_, first);
+  if (pendingLast_ != DocumentChange::kToEnd)
+    pendingLast_ = last == DocumentChange::kToEnd ? last : std::max(pendingLast_, last);
+}
+
+void Document::ReportChanges() {
+  if (!textPending_ && !caretPending_) return;
+  DocumentChange change;
+  change.text = textPending_;
+  change.firstLine = std::min(pendingFirst_, lines_.LastLine());
+  change.lastLine = pendingLast_ == DocumentChange::kToEnd ? pendingLast_ : std::min(pendingLast_, lines_.LastLine());
+  change.lineCount = lines_.Count();
+  change.caret = caretPending_;
+  change.caretLine = caret_.GetLine();
+  change.caretColumn = caret_.GetColumn();
+  textPending_ = caretPending_ = false;
+  if (view_ != nullptr) view_->DocumentChanged(change);
+}
+
+void Document::CollapseSelectionAtCaret() {
+  selStart_ = caret_;
+  selEnd_ = caret_;
+  MarkCaret();
+}
+
+void Document::OrderSelection() {
+  const EditPos start = selStart_;
+  const EditPos end = selEnd_;
+  const bool swapped = start > end;
+  selStart_ = swapped ? end : start;
+  selEnd_ = swapped ? start : end;
+}
+
+void Document::SelectAll() {
+  ChangeScope scope(*this);
+  selStart_.Set(0, 0);
+  selEnd_.ToLineEnd(true);
+  caret_ = selStart_;
+  MarkCaret();
+}
+
+void Document::RecordDeletion() {
+  if (HasSelection()) {
+    const std::string text = PlainText(selStart_, selEnd_);
+    // Every full piece is followed by one more entry, possibly empty, so the
+    // number of entries is the same rule for every length.
+    std::size_t at = 0;
+    bool chained = false;
+    for (;; chained = true) {
+      const std::size_t length = std::min(kJournalChunk, text.size() - at);
+      journal_.Push(std::make_unique<JEDelete>(caret_, text.substr(at, length), chained));
+      at += length;
+      if (length < kJournalChunk) break;
+    }
+    return;
+  }
+  if (caret_.AtTextEnd()) return;
+  const std::string& line = lines_[caret_.GetLine()];
+  const auto column = static_cast<std::size_t>(caret_.GetColumn());
+  const char deleted = column < line.size() ? line[column] : '\n';
+  journal_.Push(std::make_unique<JEDelete>(caret_, std::string(1, deleted), false));
+}
+
+void Document::DeleteSelection(bool record) {
+  ChangeScope scope(*this);
+  OrderSelection();
+  if (HasSelection()) caret_ = selStart_;
+  if (record) RecordDeletion();
+  if (!HasSelection()) {
+    DeleteChar();
+    return;
+  }
+  const int firstLine = selStart_.GetLine();
+  const int firstColumn = selStart_.GetColumn();
+  const int lastLine = selEnd_.GetLine();
+  const int lastColumn = selEnd_.GetColumn();
+  if (firstLine == lastLine) {
+    lines_.EraseChars(firstLine, firstColumn, lastColumn - firstColumn);
+    MarkLines(firstLine, firstLine);
+  } else {
+    const std::string rest = lines_[lastLine].substr(static_cast<std::size_t>(lastColumn));
+    lines_.ReplaceTail(firstLine, firstColumn, rest);
+    lines_.EraseLines(firstLine + 1, lastLine - firstLine);
+    MarkLinesFrom(firstLine);
+  }
+  modified_ = true;
+  caret_.Set(firstLine, firstColumn);
+  CollapseSelectionAtCaret();
+}
+
+void Document::DeleteChar() {
+  ChangeScope scope(*this);
+  const int line = caret_.GetLine();
+  const int column = caret_.GetColumn();
+  caret_.Set(line, column);
+  if (column >= lines_.Length(line)) {
+    if (line < lines_.LastLine()) {
+      lines_.JoinWithNext(line);
+      MarkLinesFrom(line);
+      modified_ = true;
+    }
+  } else {
+    lines_.EraseChars(line, column, 1);
+    MarkLines(line, line);
+    modified_ = true;
+  }
+  CollapseSelectionAtCaret();
+}
+
+void Document::InsertChar(char c, bool record) {
+  ChangeScope scope(*this);
+  OrderSelection();
+  bool chained = false;
+  if (HasSelection() || (overwrite_ && !caret_.AtLineEnd())) {
+    DeleteSelection(record);
+    chained = true;
+  }
+  if (record) journal_.Push(std::make_unique<JEInsert>(caret_, 1, chained));
+  InsertPlainText(std::string_view(&c, 1));
+}
+
+void Document::OverwriteAtCaret(std::string_view text, bool record, bool& chained) {
+  const int line = caret_.GetLine();
+  const int column = caret_.GetColumn();
+  const std::size_t available = static_cast<std::size_t>(lines_.Length(line) - column);
+  const std::size_t count = std::min(OverwriteSteps(text), available);
+  if (count == 0) return;
+  // The typed-over characters are journalled, so Undo brings them back.
+  if (record)
+    journal_.Push(std::make_unique<JEDelete>(caret_, lines_[line].substr(static_cast<std::size_t>(column), count), chained));
+  lines_.EraseChars(line, column, static_cast<int>(count));
+  MarkLines(line, line);
+  modified_ = true;
+  chained = true;
+}
+
+void Document::InsertText(std::string_view text, bool record) {
+  ChangeScope scope(*this);
+  OrderSelection();
+  bool chained = false;
+  if (HasSelection()) {
+    DeleteSelection(record);
+    chained = true;
+  }
+  caret_.FixColumn();
+  if (overwrite_) OverwriteAtCaret(text, record, chained);
+  if (record) journal_.Push(std::make_unique<JEInsert>(caret_, static_cast<int>(text.size()), chained));
+  InsertPlainText(text);
+}
+
+void Document::InsertPlainText(std::string_view text) {
+  const int line = caret_.GetLine();
+  const int column = caret_.GetColumn();
+  if (!text.empty()) modified_ = true;
+  const std::size_t firstBreak = text.find('\n');
+  if (firstBreak == std::string_view::npos) {
+    lines_.InsertChars(line, column, text);
+    MarkLines(line, line);
+    caret_.Set(line, column + static_cast<int>(text.size()));
+  } else {
+    // The new lines go in with one move of the lines after them.
+    std::vector<std::string> added;
+    std::size_t start = firstBreak + 1;
+    for (std::size_t next; (next = text.find('\n', start)) != std::string_view::npos; start = next + 1)
+      added.emplace_back(text.substr(start, next - start));
+    std::string last(text.substr(start));
+    const int lastColumn = static_cast<int>(last.size());
+    last += lines_.ReplaceTail(line, column, text.substr(0, firstBreak));
+    added.push_back(std::move(last));
+    const int addedCount = static_cast<int>(added.size());
+    lines_.InsertLines(line + 1, std::move(added));
+    MarkLinesFrom(line);
+    caret_.Set(line + addedCount, lastColumn);
+  }
+  CollapseSelectionAtCaret();
+}
+
+void Document::Replace(std::string_view text) {
+  if (!HasSelection()) return;
+  ChangeScope scope(*this);
+  // A replacement takes the place of the selection only, whatever the mode.
+  const bool overwrite = overwrite_;
+  overwrite_ = false;
+  InsertText(text, true);
+  overwrite_ = overwrite;
+}
+
+void Document::Undo() {
+  if (journal_.Empty()) return;
+  ChangeScope scope(*this);
+  caret_.FixColumn();
+  bool chained = true;
+  while (chained && !journal_.Empty()) {
+    const std::unique_ptr<JournalEntry> entry = journal_.Pop();
+    entry->Undo(*this);
+    chained = entry->Chained();
+  }
+  if (journal_.Empty()) modified_ = false;
+  MarkCaret();
+}
+
+void JEInsert::Undo(Document& document) const {
+  document.caret_ = Pos();
+  document.selStart_ = Pos();
+  document.selEnd_ = Pos();
+  document.selEnd_ += Count();
+  if (Count() > 0) document.DeleteSelection(false);
+  document.caret_ = Pos();
+  document.CollapseSelectionAtCaret();
+}
+
+void JEDelete::Undo(Document& document) const {
+  document.caret_ = Pos();
+  document.selStart_ = Pos();
+  document.selEnd_ = Pos();
+  const bool overwrite = document.overwrite_;
+  document.overwrite_ = false;
+  document.InsertText(Text(), false);
+  document.overwrite_ = overwrite;
+  document.caret_ = Pos();
+  document.CollapseSelectionAtCaret();
+}
+
+void Document::ClearAll() {
+  ChangeScope scope(*this);
+  caret_.FixColumn();
+  selStart_.Set(0, 0);
+  selEnd_.ToLineEnd(true);
+  caret_ = selStart_;
+  DeleteSelection(true);
+  MarkLinesFrom(0);
+}
+
+}  // namespace editor

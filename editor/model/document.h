@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "editor/model/clipboard_text.h"
+#include "editor/model/document_view.h"
+#include "editor/model/edit_pos.h"
+#include "editor/model/journal.h"
+#include "editor/model/line_store.h"
+#include "editor/model/search.h"
+#include "editor/model/text_file.h"
+
+namespace editor {
+
+// The document behind one editor window: its lines, caret, selection, undo
+// journal and file state. Every change of the text goes through the edit
+// operations below, which record themselves in the journal when asked to and
+// report what they changed to the view once per operation.
+//
+// The selection runs from SelStart() to SelEnd(); equal ends mean nothing is
+// selected. Code that sets the selection keeps SelStart() at or before
+// SelEnd(). After every edit the selection is empty with both ends at the
+// caret.
+class Document {
+ public:
+  Document();
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  void SetView(DocumentView* view) { view_ = view; }
+
+  const LineStore& Lines() const { return lines_; }
+  // The text's size in bytes as saved with CR LF line breaks.
+  std::uint64_t SavedSize() const { return lines_.SavedSize(); }
+
+  const std::string& FileName() const { return fileName_; }
+  bool Modified() const { return modified_; }
+  // Only part of the file was loaded; the window asks before Save().
+  bool PartialFile() const { return partialFile_; }
+  bool Overwrite() const { return overwrite_; }
+  void SetOverwrite(bool overwrite) { overwrite_ = overwrite; }
+
+  // Caret and selection; the window moves them with the operations of EditPos.
+  EditPos& Caret() { return caret_; }
+  EditPos& SelStart() { return selStart_; }
+  EditPos& SelEnd() { return selEnd_; }
+  const EditPos& Caret() const { return caret_; }
+  const EditPos& SelStart() const { return selStart_; }
+  const EditPos& SelEnd() const { return selEnd_; }
+  bool HasSelection() const { return selStart_ != selEnd_; }
+  // Selects the whole text with the caret at its start.
+  void SelectAll();
+
+  const Journal& GetJournal() const { return journal_; }
+  bool CanUndo() const { return !journal_.Empty(); }
+
+  // Edit primitives; record puts the change into the journal.
+  // Deletes the selection, or the character at the caret (at a line end the
+  // next line is joined).
+  void DeleteSelection(bool record);
+  // Deletes the character at the caret or joins the next line; not recorded.
+  void DeleteChar();
+  // Inserts one character ('\n' splits the line), replacing the selection, or
+  // in typeover mode the character under the caret.
+  void InsertChar(char c, bool record);
+  // Inserts a text with '\n' line breaks, replacing the selection; in typeover
+  // mode the characters of its first and last line replace those under the
+  // caret.
+  void InsertText(std::string_view text, bool record);
+  // Replaces a non-empty selection by the text as one undo step; never types
+  // over the text after the selection.
+  void Replace(std::string_view text);
+  void ClearJournal() { journal_.Clear(); }
+
+  // Edit/Undo: reverses the newest action (all entries chained to it).
+  void Undo();
+  // Edit/Clear All: deletes the whole text as one undo step.
+  void ClearAll();
+
+  // Starts the document anew: with a name, loads that file (on NotOpened the
+  // document is untitled with one empty line); with "" an empty untitled text.
+  LoadResult NewFile(const std::string& fileName);
+  // File/Revert to Saved: loads FileName() again. When it cannot be opened the
+  // text stays as it is.
+  LoadResult Revert();
+  // File/Save to FileName() (the window asks first when PartialFile() is set).
+  SaveResult Save(SinkOpener& opener = StandardSinkOpener());
+  // File/Save As: on success FileName() becomes fileName.
+  SaveResult SaveAs(const std::string& fileName, SinkOpener& opener = StandardSinkOpener());
+
+  // Clipboard commands; the window moves the text to and from the clipboard.
+  CopyResult CopySelection(std::string& text, std::size_t limit = kClipboardLimit) const;
+  CopyResult CutSelection(std::string& text, std::size_t limit = kClipboardLimit);
+  // Edit/Delete: deletes the selection, if any, as one undo step.
+  void DeleteSelected();
+  // Edit/Paste: inserts clipboard text (CR LF as line breaks) as one undo step.
+  void Paste(std::string_view clipboardText);
+
+  // Searches from the caret: down skips a match starting at the caret, up
+  // finds only matches ending before it.
+  SearchResult Search(bool down, bool matchCase, bool wholeWord, std::string_view text);
+  // Find Next.
+  SearchResult FindNext(const SearchOptions& options) {
+    return Search(options.down, options.matchCase, options.wholeWord, options.findText);
+  }
+  // Replace: finds the next occurrence in the search direction and replaces it.
+  SearchResult ReplaceNext(const SearchOptions& options);
+  // Replace All: replaces every occurrence in the whole text from its start,
+  // each as one undo step; returns how many. With none, nothing changes.
+  int ReplaceAll(const SearchOptions& options);
+
+ private:
+  friend class JEInsert;
+  friend class JEDelete;
+  class ChangeScope;
+
+  void RecordDeletion();
+  void OverwriteAtCaret(std::string_view text, bool record, bool& chained);
+  void InsertPlainText(std::string_view text);
+  void CollapseSelectionAtCaret();
+  void OrderSelection();
+  void ResetText(std::vector<std::string>&& lines);
+
+  void MarkLines(int first, int last);
+  void MarkLinesFrom(int first) { MarkLines(first, DocumentChange::kToEnd); }
+  void MarkCaret() { caretPending_ = true; }
+  void ReportChanges();
+
+  LineStore lines_;
+  EditPos caret_{lines_};
+  EditPos selStart_{lines_};
+  EditPos selEnd_{lines_};
+  Journal journal_;
+  std::string fileName_;
+  bool modified_ = false;
+  bool overwrite_ = false;
+  bool partialFile_ = false;
+
+  DocumentView* view_ = nullptr;
+  int scopeDepth_ = 0;
+  bool textPending_ = false;
+  int pendingFirst_ = 0;
+  int pendingLast_ = 0;
+  bool caretPending_ = false;
+};
+
+}  // namespace editor

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace editor {
+
+// What one operation of the document changed, reported once when it ends.
+struct DocumentChange {
+  static constexpr int kToEnd = -1;
+
+  // The text changed in the lines firstLine to lastLine. lastLine is kToEnd
+  // when lines were inserted or removed: every line from firstLine on moved.
+  bool text = false;
+  int firstLine = 0;
+  int lastLine = 0;
+  // Number of lines after the change (the vertical scroll range).
+  int lineCount = 1;
+  // The caret or the selection was moved by the operation.
+  bool caret = false;
+  int caretLine = 0;
+  int caretColumn = 0;
+};
+
+// The window showing a document implements this to repaint and rescroll only
+// what an operation changed. Moves the window makes itself on the document's
+// caret and selection are not reported back to it.
+class DocumentView {
+ public:
+  virtual ~DocumentView() = default;
+  virtual void DocumentChanged(const DocumentChange& change) = 0;
+};
+
+}  // namespace editor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/model/line_store.h"
+
+namespace editor {
+
+// How a load ended. The window shows a message for NotOpened ("File I/O
+// Error. File not loaded."), TooManyLines ("Too many lines. Part file
+// loaded.") and ReadError ("File I/O Error. Part file loaded."); a load that
+// stopped at a Ctrl-Z with bytes after it shows nothing but leaves the document
+// marked as partly loaded, like the two part-file results.
+enum class LoadResult { Loaded, NotOpened, TooManyLines, ReadError, StoppedAtEndMark };
+
+// How a save ended. Anything but Saved leaves the file on disk as it was
+// (except where only the file itself was writable and the write failed midway),
+// and leaves the document's modified state, part-file state and journal alone.
+enum class SaveResult { Saved, NoFileName, ReadOnly, CannotOpen, WriteFailed };
+
+inline constexpr std::size_t kMaxLoadedLines = 2'147'482'000;
+
+// Reads a text file into lines: a line ends at LF, the CR of a CR LF pair is
+// dropped, every other byte (a lone CR, NUL) stays in its line; reading ends
+// at the end of the file or at a Ctrl-Z. A final line break adds no empty line;
+// an empty file gives one empty line. On NotOpened lines is left empty.
+LoadResult ReadTextFile(const std::string& fileName, std::vector<std::string>& lines,
+                        std::size_t maxLines = kMaxLoadedLines);
+
+// Where a save writes its bytes; tests put failing sinks in its place.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  virtual bool Write(std::string_view bytes) = 0;
+  // Flushes and closes; false when anything written was not stored.
+  virtual bool Close() = 0;
+};
+
+class SinkOpener {
+ public:
+  enum class Mode { CreateNew, TruncateExisting };
+  virtual ~SinkOpener() = default;
+  // Null when the file cannot be opened. CreateNew fails when the file exists.
+  virtual std::unique_ptr<ByteSink> Open(const std::string& path, Mode mode) = 0;
+};
+
+// Opens real files.
+SinkOpener& StandardSinkOpener();
+
+// Writes every line followed by CR LF. Where the folder is writable the text
+// goes into a new file beside the target that then replaces it (keeping the
+// target's permissions; a symbolic link is followed to the file it names), so
+// the old file stays whole when anything fails; otherwise the file is
+// rewritten in place with every write and the close checked.
+SaveResult WriteTextFile(const std::string& fileName, const LineStore& lines,
+                         SinkOpener& opener = StandardSinkOpener());
+
+}  // namespace editor

@@ -1,0 +1,60 @@
+#include <algorithm>
+#include <string_view>
+
+#include "editor/window/edit_client.h"
+
+namespace editor {
+
+// Draws the lines that meet the area, the selection in highlight colours; each line is followed by one
+// blank in the normal colours, and line ends inside the selection are not highlighted.
+void TEditClient::PaintText(platform::DeviceContext& dc, const platform::Rect& area) {
+  hideCaret();
+  SelectFont(dc);
+  const LineStore& lines = document_.Lines();
+  const bool backwards = document_.SelStart() > document_.SelEnd();
+  const EditPos& s = backwards ? document_.SelEnd() : document_.SelStart();
+  const EditPos& e = backwards ? document_.SelStart() : document_.SelEnd();
+  const bool selection = s != e;
+  const platform::Point scroll = scrollPosition();
+  const int first = std::max(0, area.top / lineHeight_ + scroll.y);
+  const int last = std::min(lines.LastLine(), (area.bottom - area.top) / lineHeight_ + first + 1);
+  const int x0 = -scroll.x * charWidth_;
+  int y = (first - scroll.y) * lineHeight_;
+  bool inSel = selection && first > s.GetLine() && first <= e.GetLine();
+  SetColors(dc, inSel);
+  for (int i = first; i <= last; ++i, y += lineHeight_) {
+    const std::string_view line = lines[i];
+    platform::Point pen{x0, y};
+    const auto draw = [&](std::size_t from, std::size_t to) {
+      if (to > from) pen.x += dc.tabbedTextOut(pen, line.substr(from, to - from), tabStops_, x0);
+    };
+    const auto sColumn = static_cast<std::size_t>(s.GetColumn());
+    const auto eColumn = static_cast<std::size_t>(e.GetColumn());
+    if (selection && i == s.GetLine()) {
+      draw(0, sColumn);
+      inSel = true;
+      SetColors(dc, true);
+      if (e.GetLine() == i) {
+        draw(sColumn, eColumn);
+        inSel = false;
+        SetColors(dc, false);
+        draw(eColumn, line.size());
+      } else {
+        draw(sColumn, line.size());
+      }
+    } else if (selection && i == e.GetLine()) {
+      draw(0, eColumn);
+      inSel = false;
+      SetColors(dc, false);
+      draw(eColumn, line.size());
+    } else {
+      draw(0, line.size());
+    }
+    if (inSel) SetColors(dc, false);
+    dc.tabbedTextOut(pen, " ", tabStops_, x0);
+    if (inSel) SetColors(dc, true);
+  }
+  showCaret();
+}
+
+}  // namespace editor

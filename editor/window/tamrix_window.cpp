@@ -1,0 +1,127 @@
+#include "editor/window/tamrix_window.h"
+
+#include "editor/window/command_ids.h"
+#include "platform/application.h"
+#include "platform/file_dialogs.h"
+#include "platform/menu.h"
+#include "platform/status_fields.h"
+
+namespace editor {
+namespace {
+
+platform::StatusFields* StatusBar() {
+  platform::Application* application = platform::Application::instance();
+  return application != nullptr ? application->statusFields() : nullptr;
+}
+
+const std::vector<platform::MenuItem>& ContextMenu() {
+  static const std::vector<platform::MenuItem> items = {
+      {"Save", command::FileSave},       {"Save As...", command::FileSaveAs}, platform::MenuItem::separator(),
+      {"Undo", command::EditUndo},       {"Cut", command::EditCut},           {"Copy", command::EditCopy},
+      {"Paste", command::EditPaste},     {"Delete", command::EditDelete},     {"Clear All", command::EditClear},
+      platform::MenuItem::separator(),   {"Find...", command::EditFind},      {"Replace...", command::EditReplace},
+      {"Next", command::EditFindNext},
+  };
+  return items;
+}
+
+}  // namespace
+
+platform::FontSpec DefaultDisplayFont() { return platform::FontSpec{"Arial", 14, 400}; }
+
+tamrixWindow::tamrixWindow(platform::Window* parent, const std::string& fileName)
+    : TEditClient(parent, fileName, platform::Font(DefaultDisplayFont())) {
+  addCommand(command::EditFont, [this] { CmEditFont(); });
+  addCommand(command::EditSelectAll, [this] { CmEditSelectAll(); });
+  addCommand(command::FileRevert, [this] { CmFileRevert(); },
+             [this] { return !GetDocument().FileName().empty() && GetDocument().Modified(); });
+  TextChanged(false);
+  CaretMoved(false);
+}
+
+void tamrixWindow::onPaint(platform::DeviceContext& dc, const platform::Rect& area) {
+  const platform::Font previous = dc.selectFont(GetDisplayFont());
+  PaintText(dc, area);
+  dc.selectFont(previous);
+}
+
+void tamrixWindow::PaintPage(platform::DeviceContext& dc, int page, int linesPerPage) {
+  if (page < 1 || linesPerPage < 1) return;
+  const platform::Font previous = dc.selectFont(GetDisplayFont());
+  const platform::TextMetrics metrics = dc.textMetrics();
+  const int lineHeight = metrics.height + metrics.externalLeading > 0 ? metrics.height + metrics.externalLeading : 10;
+  const LineStore& lines = GetDocument().Lines();
+  const long long first = static_cast<long long>(page - 1) * linesPerPage;
+  const long long end = std::min<long long>(static_cast<long long>(page) * linesPerPage, lines.Count());
+  SetColors(dc, false);
+  for (long long i = first; i < end; ++i) {
+    dc.tabbedTextOut({0, static_cast<int>(i - first) * lineHeight}, lines[static_cast<int>(i)], TabStops(), 0);
+  }
+  dc.selectFont(previous);
+}
+
+void tamrixWindow::TextChanged(bool) {
+  sizeText_ = std::to_string(GetDocument().SavedSize());
+  if (platform::StatusFields* bar = StatusBar()) bar->setFieldText(2, sizeText_);
+}
+
+void tamrixWindow::CaretMoved(bool) {
+  const EditPos& caret = GetDocument().Caret();
+  caretText_ = std::to_string(caret.GetLine() + 1) + ":" + std::to_string(caret.GetColumn() + 1);
+  if (platform::StatusFields* bar = StatusBar()) bar->setFieldText(1, caretText_);
+}
+
+void tamrixWindow::ShowOvertype() {
+  overtypeShown_ = GetDocument().Overwrite();
+  if (platform::StatusFields* bar = StatusBar()) bar->setIndicator(platform::Indicator::Overtype, overtypeShown_);
+}
+
+bool tamrixWindow::EvKeyDown(const platform::KeyEvent& event) {
+  const bool handled = TEditClient::EvKeyDown(event);
+  if (event.key == platform::key::Insert) ShowOvertype();
+  return handled;
+}
+
+void tamrixWindow::EvSetFocus() {
+  TEditClient::EvSetFocus();
+  ShowOvertype();
+}
+
+void tamrixWindow::EvRButtonDown(const platform::MouseEvent& event) {
+  platform::trackPopupMenu(*this, ContextMenu(), event.point);
+}
+
+void tamrixWindow::CmEditFont() {
+  // The dialog opens at 14 points whatever the current size.
+  platform::FontSpec start = GetDisplayFont().spec();
+  start.pixelHeight = platform::pointsToScreenPixels(14);
+  const std::optional<platform::FontSpec> chosen = platform::chooseFont(this, start);
+  if (!chosen) return;
+  SetViewFont(platform::Font(*chosen));
+  if (hasFocus()) {
+    EvKillFocus();
+    EvSetFocus();
+  }
+  ScrollToCaret();
+}
+
+void tamrixWindow::CmEditSelectAll() {
+  GetDocument().SelectAll();
+  ScrollToCaret();
+  invalidate();
+}
+
+void tamrixWindow::CmFileRevert() {
+  LoadResult result;
+  {
+    platform::WaitCursor wait;
+    ReachScope reach(*this, ChangeReach::WholeText);
+    result = GetDocument().Revert();
+  }
+  ReportLoad(result, GetDocument().FileName());
+  UpdateScrollRange();
+  ScrollToCaret();
+  invalidate();
+}
+
+}  // namespace editor

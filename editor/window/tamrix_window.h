@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "editor/window/edit_client.h"
+#include "platform/font.h"
+
+namespace editor {
+
+// The document window: the editor window of every document, with its own display font, the Font, Select
+// All and Revert to Saved commands, reports of the caret position, the text size and the typeover mode
+// for the status bar, a context menu, and the painting of printed pages.
+class tamrixWindow : public TEditClient {
+ public:
+  tamrixWindow(platform::Window* parent, const std::string& fileName);
+
+  // The font the window shows, measures and prints with.
+  const platform::Font& GetDisplayFont() const { return ViewFont(); }
+
+  // Draws page `page` (from 1) of `linesPerPage` lines each, as the printout and the print preview ask.
+  void PaintPage(platform::DeviceContext& dc, int page, int linesPerPage);
+  // The number of lines to print (the answer to the printout's size query).
+  int PrintLineCount() const { return GetDocument().Lines().Count(); }
+
+  void CmEditFont();
+  void CmEditSelectAll();
+  void CmFileRevert();
+
+  // The last reports: the caret as "line:column" from 1, the saved size in bytes, the typeover mode.
+  const std::string& CaretText() const { return caretText_; }
+  const std::string& SizeText() const { return sizeText_; }
+  bool OvertypeShown() const { return overtypeShown_; }
+
+ protected:
+  void onPaint(platform::DeviceContext& dc, const platform::Rect& area) override;
+  void TextChanged(bool fromFocus) override;
+  void CaretMoved(bool fromFocus) override;
+  bool EvKeyDown(const platform::KeyEvent& event) override;
+  void EvSetFocus() override;
+  void EvRButtonDown(const platform::MouseEvent& event) override;
+
+ private:
+  void ShowOvertype();
+
+  std::string caretText_;
+  std::string sizeText_;
+  bool overtypeShown_ = false;
+};
+
+// The display font of a new document window: "Arial", 14 pixels high, normal weight.
+platform::FontSpec DefaultDisplayFont();
+
+}  // namespace editor

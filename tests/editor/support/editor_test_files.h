@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/model/document.h"
+
+namespace editor::test {
+
+// A fresh folder for one test's files, removed with everything in it.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  // Writes bytes into a file of the folder and returns its full name.
+  std::string Write(const std::string& name, std::string_view bytes) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string ReadBytes(const std::string& fileName);
+
+// The text of a line store with '\n' between lines.
+std::string Text(const LineStore& lines);
+std::vector<std::string> LinesOf(const LineStore& lines);
+
+// Loads text ('\n' line breaks) into the document through a file, so it starts
+// unmodified with an empty journal.
+void Load(Document& document, std::string_view text);
+
+}  // namespace editor::test

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/clipboard.h"
+#include "platform/find_replace_dialog.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "platform/window_widget.h"
+#include "test_application.h"
+
+namespace {
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testApplication(); }
+};
+
+TEST_F(DialogsTest, ClipboardKeepsTextAndLineBreaks) {
+  ASSERT_TRUE(platform::setClipboardText("bc\r\nde\r\nf\xe9"));
+  EXPECT_TRUE(platform::clipboardHasText());
+  EXPECT_EQ(platform::clipboardText().value_or(""), "bc\r\nde\r\nf\xe9");
+}
+
+TEST_F(DialogsTest, MessageBoxReturnsTheButtonPressed) {
+  struct Case {
+    platform::MessageButtons buttons;
+    QMessageBox::StandardButton press;
+    platform::MessageAnswer answer;
+  };
+  const Case cases[] = {
+      {platform::MessageButtons::Ok, QMessageBox::Ok, platform::MessageAnswer::Ok},
+      {platform::MessageButtons::YesNo, QMessageBox::No, platform::MessageAnswer::No},
+      {platform::MessageButtons::YesNoCancel, QMessageBox::Yes, platform::MessageAnswer::Yes},
+      {platform::MessageButtons::YesNoCancel, QMessageBox::Cancel, platform::MessageAnswer::Cancel},
+  };
+  for (const Case& c : cases) {
+    QString caption, text;
+    whenModalOpens([&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      caption = box->windowTitle();
+      text = box->text();
+      box->button(c.press)->click();
+    });
+    EXPECT_EQ(platform::showMessage(nullptr, "Question?", "Caption", c.buttons, platform::MessageIcon::Stop), c.answer);
+    EXPECT_EQ(caption, "Caption");
+    EXPECT_EQ(text, "Question?");
+  }
+}
+
+TEST_F(DialogsTest, FindDialogReportsEachActionWithItsOptions) {
+  platform::Window owner;
+  platform::FindReplaceData data;
+  std::vector<unsigned> notes;
+  platform::FindReplaceDialog dialog(owner, platform::FindReplaceDialog::Kind::Replace, data,
+                                     [&](unsigned flags) { notes.push_back(flags); });
+  auto* window = platform::widgetOf(owner)->findChild<QDialog*>();
+  ASSERT_NE(window, nullptr);
+  const QList<QLineEdit*> edits = window->findChildren<QLineEdit*>();
+  ASSERT_EQ(edits.size(), 2);
+  edits[0]->setText("cat");
+  edits[1]->setText("dog");
+  for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
+    if (box->text().contains("whole")) box->setChecked(true);
+    if (box->text().contains("case")) box->setChecked(false);
+  }
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->text() == "&Replace") button->click();
+  }
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0], platform::find_flag::Down | platform::find_flag::WholeWord | platform::find_flag::Replace);
+  EXPECT_EQ(data.findText, "cat");
+  EXPECT_EQ(data.replaceText, "dog");
+  EXPECT_EQ(dialog.currentFlags(), notes[0]);
+  dialog.close();
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_NE(notes[1] & platform::find_flag::DialogTerm, 0u);
+}
+
+TEST_F(DialogsTest, ContextMenuAsksTheChainAndRunsTheChosenCommand) {
+  platform::Window window;
+  window.resize({200, 100});
+  window.show();
+  int ran = 0;
+  window.addCommand(1, [&] { ran = 1; });
+  window.addCommand(2, [&] { ran = 2; }, [] { return false; });
+  std::vector<bool> enabled;
+  whenModalOpens([&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) enabled.push_back(action->isEnabled());
+    menu->actions()[0]->trigger();
+    menu->close();
+  });
+  platform::trackPopupMenu(window, {{"One", 1}, platform::MenuItem::separator(), {"Two", 2}, {"Three", 3}}, {5, 5});
+  EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, false}));  // the separator counts as enabled
+  EXPECT_EQ(ran, 1);
+}
+
+}  // namespace
