@@ -74,6 +74,7 @@ ControlBar::~ControlBar() = default;
 
 void ControlBar::addButton(CommandId id, const std::string& glyph) {
   auto* button = new QToolButton(impl_->bar);
+  button->setObjectName(QStringLiteral("button-%1").arg(id));
   const QPixmap picture = glyphPicture(QString::fromLatin1(glyph.c_str()), impl_->bar->font());
   button->setIcon(QIcon(picture));
   button->setIconSize(picture.size());

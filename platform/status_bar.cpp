@@ -52,8 +52,9 @@ StatusBar::~StatusBar() = default;
 
 int StatusBar::addTextField(int widthInCharacters) {
   QLabel* field = recessedLabel(impl_->bar, widthInCharacters);
-  // Text fields stand behind the message field and before the indicators.
-  impl_->bar->insertPermanentWidget(static_cast<int>(impl_->fields.size()) - 1, field);
+  // Text fields stand behind the message field and before the indicators
+  // (the bar counts the message field among its items).
+  impl_->bar->insertPermanentWidget(static_cast<int>(impl_->fields.size()), field);
   impl_->fields.push_back(field);
   return static_cast<int>(impl_->fields.size()) - 1;
 }

@@ -6,9 +6,9 @@ namespace {
 
 using platform::MenuItem;
 
-MenuItem Item(std::string caption, int id) { return {std::move(caption), id, {}}; }
+MenuItem Item(std::string caption, int id) { return MenuItem(std::move(caption), id); }
 MenuItem Separator() { return MenuItem::separator(); }
-MenuItem Popup(std::string caption, std::vector<MenuItem> items) { return {std::move(caption), 0, std::move(items)}; }
+MenuItem Popup(std::string caption, std::vector<MenuItem> items) { return MenuItem(std::move(caption), std::move(items)); }
 
 std::vector<MenuItem> BuildMainMenu() {
   using namespace cmd;
