@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -105,12 +106,19 @@ void RunningApp::writeFile(const std::string& fileName, const std::string& conte
 }
 
 void WhenModalAppears(const std::function<void(QWidget*)>& onModal, const std::function<void()>& act) {
+  WhenModalsAppear({onModal}, act);
+}
+
+void WhenModalsAppear(const std::vector<std::function<void(QWidget*)>>& onModals, const std::function<void()>& act) {
   QTimer timer;
+  std::size_t next = 0;
+  QPointer<QWidget> last;
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      timer.stop();
-      onModal(modal);
-    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || modal == last.data()) return;
+    last = modal;
+    if (++next == onModals.size()) timer.stop();
+    onModals[next - 1](modal);
   });
   timer.start(10);
   act();

@@ -49,6 +49,8 @@ class RunningApp {
 // Runs `act` with a modal window open: `onModal` gets the window as soon as
 // it appears (driven by a timer) and must close it.
 void WhenModalAppears(const std::function<void(QWidget*)>& onModal, const std::function<void()>& act);
+// The same for several modal windows that open one after another.
+void WhenModalsAppear(const std::vector<std::function<void(QWidget*)>>& onModals, const std::function<void()>& act);
 
 // A message box's caption, text and buttons, read while it is open.
 struct BoxSeen {
