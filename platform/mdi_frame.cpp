@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHash>
@@ -56,6 +57,9 @@ class FrameWidget : public QMainWindow {
     QMdiArea* area = mdiAreaOf(owner_);
     area->closeAllSubWindows();
     event->setAccepted(area->subWindowList().isEmpty());
+    // The main window is gone: so is the program, whatever other windows
+    // (a help viewer) are still open.
+    if (event->isAccepted()) QCoreApplication::quit();
   }
 
  private:
@@ -171,6 +175,8 @@ void MdiClient::closeAll() {
   for (MdiChild* child : children()) child->close();
 }
 
+void MdiClient::setBackground(int red, int green, int blue) { impl_->area->setBackground(QColor(red, green, blue)); }
+
 // ------------------------------------------------------------------- frame
 
 struct MdiFrame::Impl {
@@ -190,7 +196,6 @@ MdiFrame::MdiFrame(const std::string& title) : impl_(std::make_unique<Impl>()) {
   impl_->window = window;
   window->setWindowTitle(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
   impl_->area = new QMdiArea(window);
-  impl_->area->setBackground(window->palette().color(QPalette::Dark));
   window->setCentralWidget(impl_->area);
   auto clientImpl = std::make_unique<MdiClient::Impl>();
   clientImpl->area = impl_->area;

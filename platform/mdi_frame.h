@@ -56,6 +56,8 @@ class MdiClient : public CommandTarget {
   void arrangeIcons();
   // Closes every child that its document allows to close.
   void closeAll();
+  // The colour behind the children.
+  void setBackground(int red, int green, int blue);
 
   struct Impl;
   explicit MdiClient(std::unique_ptr<Impl> impl);
@@ -103,7 +105,8 @@ class MdiFrame : public CommandTarget {
   void updateCommandStates();
 
   void show();
-  // Closes the frame after its close queries; returns whether it closed.
+  // Closes the frame after its close queries, which ends the application's
+  // message loop; returns whether it closed.
   bool close();
   bool isVisible() const;
   // Saves a picture of the whole frame as a PNG file.

@@ -8,6 +8,7 @@
 
 tamrixMDIClient::tamrixMDIClient(platform::MdiClient& client, OpenSaveData& fileData, DocumentFactory makeDocument)
     : client_(client), fileData_(fileData), makeDocument_(std::move(makeDocument)) {
+  client_.setBackground(192, 192, 192);
   fileData_.Flags = OpenSaveData::kOpenFlags;
   fileData_.Filter = "All Files (*.*)|*.*|";
   client_.addCommand(cmd::kFileNew, [this] { CmFileNew(); });

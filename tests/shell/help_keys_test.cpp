@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTest>
 #include <filesystem>
 
@@ -49,6 +50,19 @@ TEST_F(HelpKeys, ACommandChosenWhileF1IsHeldDoesNotRun) {
   QTest::keyRelease(window(), Qt::Key_F1);
   running.choose("File", "New");
   EXPECT_EQ(running.documentTitles().size(), 1u);
+}
+
+TEST_F(HelpKeys, F1OnAnOpenMenuShowsTheHighlightedItemsTopic) {
+  RunningApp::writeFile("edit.hlp", "help");
+  QMenu* file = running.popup("File");
+  file->popup(window()->mapToGlobal(QPoint(10, 10)));
+  running.settle();
+  file->setActiveAction(file->actions()[0]);  // New
+  QTest::keyClick(file, Qt::Key_F1);
+  running.settle();
+  EXPECT_TRUE(running.documentTitles().empty()) << "File/New did not run";
+  EXPECT_FALSE(running.app().ContextHelpMode);
+  EXPECT_TRUE(platform::helpViewerOpen());
 }
 
 TEST_F(HelpKeys, HelpContentsWithoutAHelpFileFailsAndClearsHelpUsed) {

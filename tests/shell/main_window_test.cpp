@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -118,6 +119,16 @@ TEST(MainWindow, TheControlBarHoldsNineteenButtonsThatFollowTheirCommandsAndShow
   EXPECT_EQ(running.app().StatusBar->fieldText(0), "Opens an existing document");
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(openButton, &leave);
+  EXPECT_EQ(running.app().StatusBar->fieldText(0), "");
+}
+
+TEST(MainWindow, TheHighlightedMenuItemShowsItsHintInTheMessageField) {
+  RunningApp running(TestName());
+  QMenu* window = running.popup("Window");
+  emit window->aboutToShow();
+  emit window->hovered(window->actions()[1]);
+  EXPECT_EQ(running.app().StatusBar->fieldText(0), "Tiles open windows");
+  emit window->aboutToHide();
   EXPECT_EQ(running.app().StatusBar->fieldText(0), "");
 }
 
