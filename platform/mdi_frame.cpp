@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 
 #include "platform/command_binding.h"
 #include "platform/control_bar.h"
@@ -76,7 +77,9 @@ class ChildFrame : public QMdiSubWindow {
   explicit ChildFrame(MdiClient::Impl& client);
   ~ChildFrame() override;
 
-  bool dying = false;  // set first in destruction, before the document widget goes
+  // Cleared first in destruction, before the document widget goes; shared
+  // with the watch on that widget, which must not touch a dying frame.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   MdiClient::Impl& client;
   std::unique_ptr<MdiChild> child;
 };
@@ -96,7 +99,7 @@ ChildFrame::ChildFrame(MdiClient::Impl& clientImpl)
 }
 
 ChildFrame::~ChildFrame() {
-  dying = true;
+  *alive = false;
   client.childOf.remove(this);
 }
 
@@ -133,8 +136,8 @@ MdiChild& MdiClient::addChild(const std::string& title, Window* document, bool m
   bindCommandTarget(frame, result);
   impl_->childOf.insert(frame, result);
   // A document window destroyed on its own closes its child frame.
-  QObject::connect(widget, &QObject::destroyed, frame, [frame] {
-    if (!frame->dying) QTimer::singleShot(0, frame, [frame] { frame->close(); });
+  QObject::connect(widget, &QObject::destroyed, frame, [frame, alive = frame->alive] {
+    if (*alive) QTimer::singleShot(0, frame, [frame] { frame->close(); });
   });
   impl_->area->addSubWindow(frame);
   if (maximized) {

@@ -7,10 +7,15 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
-#include "test_application.h"
+#include "platform/application.h"
 
 namespace {
+
+int argc = 1;
+char programName[] = "platform_tests";
+char* argv[] = {programName, nullptr};
 
 using platform::ControlKind;
 
@@ -26,13 +31,14 @@ platform::DialogTemplate SampleDialog() {
 
 // Runs the dialog and lets `drive` work on it while it is open.
 bool RunDriven(const platform::DialogTransfer& transfer, const std::function<void(QWidget*)>& drive) {
-  whenModalOpens([drive] { drive(QApplication::activeModalWidget()); });
+  QTimer::singleShot(0, [drive] { drive(QApplication::activeModalWidget()); });
   return platform::runModalDialog(SampleDialog(), transfer);
 }
 
 class TemplateDialog : public ::testing::Test {
  protected:
-  void SetUp() override { testApplication(); }
+  // Its own application, torn down with the case, so nothing of the toolkit outlives it.
+  platform::Application application{argc, argv, "platform_tests"};
   std::string text = "before";
   std::int32_t tick = 0;
   platform::DialogTransfer transfer{{&text}, {&tick}};

@@ -6,9 +6,13 @@
 #include <memory>
 
 #include "platform/window.h"
-#include "test_application.h"
+#include "platform/application.h"
 
 namespace {
+
+int argc = 1;
+char programName[] = "platform_tests";
+char* argv[] = {programName, nullptr};
 
 // A document whose close query answers as told.
 class Document : public platform::Window {
@@ -20,10 +24,13 @@ class Document : public platform::Window {
 class MdiFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testApplication();
     owned = std::make_unique<platform::MdiFrame>("Frame");
     owned->show();
   }
+  void TearDown() override { owned.reset(); }
+
+  // Its own application, torn down with the case, so nothing of the toolkit outlives it.
+  platform::Application application{argc, argv, "platform_tests"};
   std::unique_ptr<platform::MdiFrame> owned;
   platform::MdiFrame& frame() { return *owned; }
 };
@@ -57,6 +64,14 @@ TEST_F(MdiFrameTest, ADocumentDestroyedOnItsOwnClosesItsChildFrame) {
   delete document;
   for (int i = 0; i < 5 && !frame().client().children().empty(); ++i) QApplication::processEvents();
   EXPECT_TRUE(frame().client().children().empty());
+}
+
+TEST_F(MdiFrameTest, TheChildFrameIsTitledWithItsDocumentsCaption) {
+  auto* document = new Document;
+  platform::MdiChild& child = frame().client().addChild("first", document, false);
+  EXPECT_EQ(child.title(), "first");
+  document->setCaption("renamed.txt");
+  EXPECT_EQ(child.title(), "renamed.txt");
 }
 
 TEST_F(MdiFrameTest, ADocumentThatRefusesToCloseKeepsTheFrameOpen) {

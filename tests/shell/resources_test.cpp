@@ -37,7 +37,9 @@ TEST(Resources, EachDialogTemplateTransfersExactlyTheFieldsOfItsRecord) {
     std::size_t edits = 0, choices = 0;
     std::set<int> ids;
     for (const platform::DialogControl& control : dialog->controls) {
-      if (control.id > 0) EXPECT_TRUE(ids.insert(control.id).second) << c.id << " repeats " << control.id;
+      if (control.id > 0) {
+        EXPECT_TRUE(ids.insert(control.id).second) << c.id << " repeats " << control.id;
+      }
       if (!control.transferred) continue;
       if (control.kind == ControlKind::Edit) {
         EXPECT_EQ(control.id, 122 + 2 * static_cast<int>(edits)) << c.id;
@@ -67,7 +69,9 @@ TEST(Resources, EveryMenuCommandButSelectAllHasAHint) {
   std::function<void(const std::vector<platform::MenuItem>&)> check = [&](const auto& items) {
     for (const platform::MenuItem& item : items) {
       check(item.items);
-      if (item.command != 0 && item.command != 20001) EXPECT_TRUE(LoadString(item.command)) << item.caption;
+      if (item.command != 0 && item.command != 20001) {
+        EXPECT_TRUE(LoadString(item.command)) << item.caption;
+      }
     }
   };
   check(MainMenu());
