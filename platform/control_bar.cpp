@@ -17,8 +17,10 @@ namespace {
 // The gadget window's font: 10 points, neither bold nor italic.
 constexpr int kBarFontPoints = 10;
 
-// The button's picture: its glyph text on a square of the bar's line height.
-QPixmap glyphPicture(const QString& glyph, const QFont& font) {
+// The button's picture: its glyph text, a little smaller than the bar's
+// font, on at least a square of one and a half lines.
+QPixmap glyphPicture(const QString& glyph, QFont font) {
+  font.setPointSize(font.pointSize() - 2);
   const QFontMetrics metrics(font);
   const int side = metrics.height() * 3 / 2;
   const int width = std::max(side, metrics.horizontalAdvance(glyph) + metrics.averageCharWidth());
@@ -67,6 +69,7 @@ ControlBar::ControlBar(MdiFrame& frame) : impl_(std::make_unique<Impl>(Impl{fram
   font.setBold(false);
   font.setItalic(false);
   impl_->bar->setFont(font);
+  impl_->bar->setIconSize(QSize(0, 0));
   window->addToolBar(Qt::TopToolBarArea, impl_->bar);
 }
 
@@ -77,7 +80,8 @@ void ControlBar::addButton(CommandId id, const std::string& glyph) {
   button->setObjectName(QStringLiteral("button-%1").arg(id));
   const QPixmap picture = glyphPicture(QString::fromLatin1(glyph.c_str()), impl_->bar->font());
   button->setIcon(QIcon(picture));
-  button->setIconSize(picture.size());
+  // The bar gives every button its icon size: room for the widest glyph.
+  impl_->bar->setIconSize(impl_->bar->iconSize().expandedTo(picture.size()));
   button->setAutoRaise(true);
   button->setEnabled(false);
   button->installEventFilter(new HintWatcher(impl_->frame, id, button));

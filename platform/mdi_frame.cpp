@@ -13,9 +13,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "platform/command_binding.h"
@@ -66,6 +69,19 @@ class FrameWidget : public QMainWindow {
  private:
   MdiFrame& owner_;
 };
+
+// The icon of a document's frame: a page with lines of text, one line high.
+QIcon documentIcon(const QWidget& widget) {
+  const int side = widget.fontMetrics().height();
+  QPixmap picture(side, side);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setPen(Qt::black);
+  painter.setBrush(Qt::white);
+  painter.drawRect(side / 6, 0, side * 2 / 3 - 1, side - 1);
+  for (int y = side / 4; y < side - 2; y += std::max(2, side / 6)) painter.drawLine(side / 3, y, side * 2 / 3, y);
+  return QIcon(picture);
+}
 
 }  // namespace
 
@@ -133,6 +149,7 @@ MdiChild& MdiClient::addChild(const std::string& title, Window* document, bool m
   QWidget* widget = widgetOf(*document);
   frame->setWidget(widget);
   frame->setWindowTitle(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
+  frame->setWindowIcon(documentIcon(*frame));
   bindCommandTarget(frame, result);
   impl_->childOf.insert(frame, result);
   // A document window destroyed on its own closes its child frame.
@@ -200,6 +217,8 @@ MdiFrame::MdiFrame(const std::string& title) : impl_(std::make_unique<Impl>()) {
   window->setWindowTitle(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
   impl_->area = new QMdiArea(window);
   window->setCentralWidget(impl_->area);
+  // Opens at three quarters of the screen, as a desktop's default placement would.
+  if (const QScreen* screen = window->screen()) window->resize(screen->availableGeometry().size() * 3 / 4);
   auto clientImpl = std::make_unique<MdiClient::Impl>();
   clientImpl->area = impl_->area;
   impl_->client = std::make_unique<MdiClient>(std::move(clientImpl));

@@ -174,6 +174,7 @@ TEST(MainWindow, ScreenshotWithTwoDocuments) {
   running.choose("Window", "Tile");
   QTest::keyClicks(QApplication::focusWidget(), "typed text");
   running.settle();
+  running.frame().updateCommandStates();
   ASSERT_TRUE(running.frame().saveImage(picture));
   EXPECT_GT(std::filesystem::file_size(picture), 1000u);
 }
