@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 
+#include "engine/output_file.h"
 #include "engine/settings.h"
 #include "engine/shell_services.h"
 #include "prediction/settings.h"
@@ -116,6 +118,43 @@ TEST(ServicesOnScreen, PredictDialogShowsTheRecordAndCancelLeavesEverything) {
   EXPECT_EQ(predictionSettings.inputFileName, "example2a.txt");
   EXPECT_EQ(predictionSettings.precision, 10);
   EXPECT_EQ(running.app().Records().PredictParams.Precision, "10");
+}
+
+TEST(ServicesOnScreen, DirectoryInputListsTheValidInputFilesOfTheCurrentDirectory) {
+  RunningApp running(TestName());
+  const std::string series = "* a series *\n1\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n";
+  RunningApp::writeFile("good1.txt", series);
+  RunningApp::writeFile("good2.txt", series);
+  RunningApp::writeFile("broken.txt", "no comment section\n");
+  BoxSeen question;
+  WhenModalsAppear(
+      {[](QWidget* modal) {
+         modal->findChild<QRadioButton*>("control-102")->setChecked(true);
+         FillAndPress(modal, {}, 1);
+       },
+       [&question](QWidget* box) { question = ReadAndAnswer(box, kYes); }},
+      [] {
+        DialogCode = 551;
+        RunDialog();
+      });
+  EXPECT_EQ(question.caption, "Predict Data File/Data Range");
+  EXPECT_NE(question.text.find(" Directory Input  \n2 files (*.txt only) good"), std::string::npos) << question.text;
+  EXPECT_EQ(predictionSettings.inputFileCount, 2);
+  EXPECT_EQ(running.app().Records().PredictParams.DirectoryInput, 1);
+  EXPECT_EQ(predictionSettings.inputFileName, std::filesystem::current_path().string().substr(1));
+}
+
+TEST(ServicesOnScreen, ResetForTheExampleSetsOpensANewOutputFile) {
+  RunningApp running(TestName());
+  BoxSeen seen;
+  WhenModalAppears([&seen](QWidget* modal) { seen = ReadAndAnswer(modal, kYes); },
+                   [] {
+                     DialogCode = 411;
+                     RunDialog();
+                   });
+  EXPECT_EQ(seen.text, "New output file is ready!");
+  EXPECT_TRUE(std::filesystem::exists("example1.dat"));
+  kv_CloseOutputFile();
 }
 
 }  // namespace
