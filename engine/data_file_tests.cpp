@@ -11,8 +11,9 @@
 namespace {
 
 using engine::InputFile;
-
+using engine::kFewestNeurons;
 using engine::kMostNeurons;
+
 constexpr int kBadCount = 4;
 
 // 1 when the file did not open, 2 or 3 when its comment section is not whole.
@@ -29,14 +30,13 @@ std::uint32_t asNeuronCount(std::int64_t count) {
   return static_cast<std::uint32_t>(count);
 }
 
-// Counts the digits '0'/'1' of a block and tells whether it holds anything
-// but digits and white space. Eight characters at a time, without a branch
-// per character: data files can hold hundreds of megabytes.
 struct BlockDigits {
   std::uint64_t digits = 0;
-  bool foreign = false;
+  bool foreign = false;  // anything but digits and white space
 };
 
+// Counts the digits '0'/'1' of a block, eight characters at a time without a
+// branch per character: data files can hold hundreds of megabytes.
 BlockDigits countDigits(std::string_view block) {
   using namespace engine::byte_masks;
   BlockDigits count;
@@ -124,7 +124,7 @@ int kv_TestRetrainingFile() {
   InputFile file(engineSettings.retrainingFileName);
   if (const int result = commentSectionResult(file)) return result;
   const auto count = file.readWholeNumber();
-  if (!count || *count < 2 || *count > kMostNeurons) return kBadCount;
+  if (!count || *count < kFewestNeurons || *count > kMostNeurons) return kBadCount;
   if (*count != engineSettings.neuronCount) return 5;
   return vectorDataResult(file, engineSettings.neuronCount);
 }
@@ -134,7 +134,7 @@ int kv_TestRecognitionFile() {
   if (const int result = commentSectionResult(file)) return result;
   const std::uint32_t n = engineSettings.neuronCount;
   if (n == 0) return 5;
-  if (n < 2 || n > kMostNeurons) return kBadCount;
+  if (n < kFewestNeurons || n > kMostNeurons) return kBadCount;
   // Anything before the first data character is passed over.
   int first;
   do first = file.get();
@@ -147,7 +147,7 @@ int kv_TestDistributionFile() {
   InputFile file(engineSettings.distributionFileName);
   if (const int result = commentSectionResult(file)) return result;
   const auto length = file.readWholeNumber();
-  if (!length || *length < 2 || *length > kMostNeurons) return kBadCount;
+  if (!length || *length < kFewestNeurons || *length > kMostNeurons) return kBadCount;
   const auto patterns = file.readWholeNumber();
   if (!patterns) return kBadCount;
   if (*patterns > kMostNeurons) return 5;

@@ -21,8 +21,9 @@
 // A test keeps no vector, so files of any length can be tested.
 
 namespace engine {
-// Bounds of the neuron count of a training file; the other files accept
-// counts from 2.
+// Bounds of the counts of the files: neuron counts and pattern lengths from 2,
+// the neuron count of a training file from 20, all up to 100,000.
+inline constexpr std::int64_t kFewestNeurons = 2;
 inline constexpr std::int64_t kFewestTrainingNeurons = 20;
 inline constexpr std::int64_t kMostNeurons = 100000;
 }  // namespace engine

@@ -15,15 +15,12 @@ void DCharList::Clear() {
 void DCharList::Append(std::span<const std::int32_t> values) {
   while (!values.empty()) {
     const std::int32_t index = cursor_ + 1;
-    if (index >= maxValues_) growthFailed();
-    const std::int32_t chunk = index / kChunkSize;
-    const std::int32_t offset = index % kChunkSize;
-    if (static_cast<std::size_t>(chunk) >= chunks_.size() || !chunks_[chunk]) allocateChunk(chunk);
-    const auto room = static_cast<std::size_t>(std::min(kChunkSize - offset, maxValues_ - index));
+    std::int32_t* slot = writableSlot(index);
+    // As far as the chunk (and the index range) goes.
+    const auto room = static_cast<std::size_t>(std::min(kChunkSize - index % kChunkSize, maxValues_ - index));
     const std::size_t count = std::min(room, values.size());
-    std::copy_n(values.begin(), count, chunks_[chunk].get() + offset);
-    cursor_ += static_cast<std::int32_t>(count);
-    if (cursor_ >= size_) size_ = cursor_ + 1;
+    std::copy_n(values.begin(), count, slot);
+    advanceTo(index + static_cast<std::int32_t>(count) - 1);
     values = values.subspan(count);
   }
 }

@@ -29,14 +29,8 @@ class DCharList {
 
   // Writes value at the index after the cursor and moves the cursor there.
   void Append(std::int32_t value) {
-    const std::int32_t index = cursor_ + 1;
-    if (index >= maxValues_) growthFailed();
-    const std::int32_t chunk = index / kChunkSize;
-    const std::int32_t offset = index % kChunkSize;
-    if (static_cast<std::size_t>(chunk) >= chunks_.size() || !chunks_[chunk]) allocateChunk(chunk);
-    chunks_[chunk][offset] = value;
-    cursor_ = index;
-    if (index >= size_) size_ = index + 1;
+    *writableSlot(cursor_ + 1) = value;
+    advanceTo(cursor_ + 1);
   }
 
   // Appends the values in order, as one Append each would.
@@ -63,6 +57,17 @@ class DCharList {
   std::size_t AllocatedBytes() const;
 
  private:
+  // Where the value of index goes, its chunk allocated if need be.
+  std::int32_t* writableSlot(std::int32_t index) {
+    if (index >= maxValues_) growthFailed();
+    const std::int32_t chunk = index / kChunkSize;
+    if (static_cast<std::size_t>(chunk) >= chunks_.size() || !chunks_[chunk]) allocateChunk(chunk);
+    return chunks_[chunk].get() + index % kChunkSize;
+  }
+  void advanceTo(std::int32_t index) {
+    cursor_ = index;
+    if (index >= size_) size_ = index + 1;
+  }
   void allocateChunk(std::int32_t chunk);
   [[noreturn]] static void growthFailed();
 

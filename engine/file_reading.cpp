@@ -27,7 +27,7 @@ InputFile::InputFile(const std::string& name) {
   std::error_code error;
   if (std::filesystem::is_directory(name, error)) return;
   file_.reset(std::fopen(name.c_str(), "rb"));
-  if (file_) buffer_ = std::make_unique<char[]>(kBlockSize);
+  if (file_) buffer_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
 }
 
 bool InputFile::refill(std::size_t wanted) {

@@ -4,30 +4,13 @@
 #include <memory>
 
 #include "editor/model/document_change_scope.h"
+#include "editor/model/text_span.h"
 
 namespace editor {
 namespace {
 
 // Deleted text is journalled in pieces of at most this many characters.
 constexpr std::size_t kJournalChunk = 32'759;
-
-// The text from start to end with '\n' at each line end crossed.
-std::string PlainText(const EditPos& start, const EditPos& end) {
-  const LineStore& lines = start.Lines();
-  const int firstLine = start.GetLine();
-  const int lastLine = end.GetLine();
-  const auto firstColumn = static_cast<std::size_t>(start.GetColumn());
-  const auto lastColumn = static_cast<std::size_t>(end.GetColumn());
-  if (firstLine == lastLine) return lines[firstLine].substr(firstColumn, lastColumn - firstColumn);
-  std::string text = lines[firstLine].substr(firstColumn);
-  text += '\n';
-  for (int i = firstLine + 1; i < lastLine; ++i) {
-    text += lines[i];
-    text += '\n';
-  }
-  text.append(lines[lastLine], 0, lastColumn);
-  return text;
-}
 
 // How many characters a text inserted in typeover mode types over: each
 // character of its first line (the line break included) and of its last line.
@@ -41,25 +24,34 @@ std::size_t OverwriteSteps(std::string_view text) {
 
 Document::Document() = default;
 
-void Document::MarkLines(int first, int last) {
+void Document::BeginChanges() { lineCountBefore_ = lines_.Count(); }
+
+void Document::MarkBand(int first, int end, bool linesMoved) {
+  // The lines before the first changed one and the lines after the last one
+  // are the same in the text before and after the whole operation, so the
+  // bands of its steps add up by keeping the smallest of each.
+  const int unchangedAfter = lines_.Count() - end;
   if (!textPending_) {
     textPending_ = true;
     pendingFirst_ = first;
-    pendingLast_ = last;
+    pendingUnchangedAfter_ = unchangedAfter;
+    pendingMoved_ = linesMoved;
     return;
   }
   pendingFirst_ = std::min(pendingFirst_, first);
-  if (pendingLast_ != DocumentChange::kToEnd)
-    pendingLast_ = last == DocumentChange::kToEnd ? last : std::max(pendingLast_, last);
+  pendingUnchangedAfter_ = std::min(pendingUnchangedAfter_, unchangedAfter);
+  pendingMoved_ = pendingMoved_ || linesMoved;
 }
 
 void Document::ReportChanges() {
   if (!textPending_ && !caretPending_) return;
   DocumentChange change;
   change.text = textPending_;
-  change.firstLine = std::min(pendingFirst_, lines_.LastLine());
-  change.lastLine = pendingLast_ == DocumentChange::kToEnd ? pendingLast_ : std::min(pendingLast_, lines_.LastLine());
+  change.firstLine = pendingFirst_;
+  change.lastLine = pendingMoved_ ? DocumentChange::kToEnd : lines_.Count() - pendingUnchangedAfter_ - 1;
   change.lineCount = lines_.Count();
+  change.lineCountBefore = lineCountBefore_;
+  change.unchangedAfter = pendingUnchangedAfter_;
   change.caret = caretPending_;
   change.caretLine = caret_.GetLine();
   change.caretColumn = caret_.GetColumn();
@@ -74,11 +66,18 @@ void Document::CollapseSelectionAtCaret() {
 }
 
 void Document::OrderSelection() {
+  KeepInside();
   const EditPos start = selStart_;
   const EditPos end = selEnd_;
   const bool swapped = start > end;
   selStart_ = swapped ? end : start;
   selEnd_ = swapped ? start : end;
+}
+
+void Document::KeepInside() {
+  caret_.KeepInside();
+  selStart_.KeepInside();
+  selEnd_.KeepInside();
 }
 
 void Document::SelectAll() {
@@ -91,7 +90,8 @@ void Document::SelectAll() {
 
 void Document::RecordDeletion() {
   if (HasSelection()) {
-    const std::string text = PlainText(selStart_, selEnd_);
+    std::string text;
+    TextBetween(selStart_, selEnd_, "\n", text);
     // Every full piece is followed by one more entry, possibly empty, so the
     // number of entries is the same rule for every length.
     std::size_t at = 0;
@@ -126,12 +126,12 @@ void Document::DeleteSelection(bool record) {
   const int lastColumn = selEnd_.GetColumn();
   if (firstLine == lastLine) {
     lines_.EraseChars(firstLine, firstColumn, lastColumn - firstColumn);
-    MarkLines(firstLine, firstLine);
+    MarkLine(firstLine);
   } else {
     const std::string rest = lines_[lastLine].substr(static_cast<std::size_t>(lastColumn));
     lines_.ReplaceTail(firstLine, firstColumn, rest);
     lines_.EraseLines(firstLine + 1, lastLine - firstLine);
-    MarkLinesFrom(firstLine);
+    MarkBand(firstLine, firstLine + 1, true);
   }
   modified_ = true;
   caret_.Set(firstLine, firstColumn);
@@ -140,18 +140,19 @@ void Document::DeleteSelection(bool record) {
 
 void Document::DeleteChar() {
   ChangeScope scope(*this);
+  caret_.KeepInside();
   const int line = caret_.GetLine();
   const int column = caret_.GetColumn();
   caret_.Set(line, column);
   if (column >= lines_.Length(line)) {
     if (line < lines_.LastLine()) {
       lines_.JoinWithNext(line);
-      MarkLinesFrom(line);
+      MarkBand(line, line + 1, true);
       modified_ = true;
     }
   } else {
     lines_.EraseChars(line, column, 1);
-    MarkLines(line, line);
+    MarkLine(line);
     modified_ = true;
   }
   CollapseSelectionAtCaret();
@@ -179,7 +180,7 @@ void Document::OverwriteAtCaret(std::string_view text, bool record, bool& chaine
   if (record)
     journal_.Push(std::make_unique<JEDelete>(caret_, lines_[line].substr(static_cast<std::size_t>(column), count), chained));
   lines_.EraseChars(line, column, static_cast<int>(count));
-  MarkLines(line, line);
+  MarkLine(line);
   modified_ = true;
   chained = true;
 }
@@ -205,7 +206,7 @@ void Document::InsertPlainText(std::string_view text) {
   const std::size_t firstBreak = text.find('\n');
   if (firstBreak == std::string_view::npos) {
     lines_.InsertChars(line, column, text);
-    MarkLines(line, line);
+    MarkLine(line);
     caret_.Set(line, column + static_cast<int>(text.size()));
   } else {
     // The new lines go in with one move of the lines after them.
@@ -219,13 +220,14 @@ void Document::InsertPlainText(std::string_view text) {
     added.push_back(std::move(last));
     const int addedCount = static_cast<int>(added.size());
     lines_.InsertLines(line + 1, std::move(added));
-    MarkLinesFrom(line);
+    MarkBand(line, line + addedCount + 1, true);
     caret_.Set(line + addedCount, lastColumn);
   }
   CollapseSelectionAtCaret();
 }
 
 void Document::Replace(std::string_view text) {
+  KeepInside();
   if (!HasSelection()) return;
   ChangeScope scope(*this);
   // A replacement takes the place of the selection only, whatever the mode.
@@ -238,6 +240,7 @@ void Document::Replace(std::string_view text) {
 void Document::Undo() {
   if (journal_.Empty()) return;
   ChangeScope scope(*this);
+  KeepInside();
   caret_.FixColumn();
   bool chained = true;
   while (chained && !journal_.Empty()) {
@@ -273,12 +276,12 @@ void JEDelete::Undo(Document& document) const {
 
 void Document::ClearAll() {
   ChangeScope scope(*this);
+  KeepInside();
   caret_.FixColumn();
   selStart_.Set(0, 0);
   selEnd_.ToLineEnd(true);
   caret_ = selStart_;
   DeleteSelection(true);
-  MarkLinesFrom(0);
 }
 
 }  // namespace editor

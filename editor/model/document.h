@@ -108,7 +108,9 @@ class Document {
   // Replace: finds the next occurrence in the search direction and replaces it.
   SearchResult ReplaceNext(const SearchOptions& options);
   // Replace All: replaces every occurrence in the whole text from its start,
-  // each as one undo step; returns how many. With none, nothing changes.
+  // wherever the caret is (no search is needed before it), each as one undo
+  // step; the caret ends after the last replacement. Returns how many; with
+  // none, nothing changes.
   int ReplaceAll(const SearchOptions& options);
 
  private:
@@ -120,12 +122,16 @@ class Document {
   void OverwriteAtCaret(std::string_view text, bool record, bool& chained);
   void InsertPlainText(std::string_view text);
   void CollapseSelectionAtCaret();
+  void KeepInside();
   void OrderSelection();
   void ResetText(std::vector<std::string>&& lines);
 
-  void MarkLines(int first, int last);
-  void MarkLinesFrom(int first) { MarkLines(first, DocumentChange::kToEnd); }
+  // The lines first to end - 1 of the text as it is now were changed;
+  // linesMoved when lines were inserted or removed.
+  void MarkBand(int first, int end, bool linesMoved);
+  void MarkLine(int line) { MarkBand(line, line + 1, false); }
   void MarkCaret() { caretPending_ = true; }
+  void BeginChanges();
   void ReportChanges();
 
   LineStore lines_;
@@ -140,9 +146,11 @@ class Document {
 
   DocumentView* view_ = nullptr;
   int scopeDepth_ = 0;
+  int lineCountBefore_ = 1;
   bool textPending_ = false;
   int pendingFirst_ = 0;
-  int pendingLast_ = 0;
+  int pendingUnchangedAfter_ = 0;
+  bool pendingMoved_ = false;
   bool caretPending_ = false;
 };
 

@@ -8,7 +8,9 @@ namespace editor {
 // operations add up and reach the view once, when the outermost one ends.
 class Document::ChangeScope {
  public:
-  explicit ChangeScope(Document& document) : document_(document) { ++document_.scopeDepth_; }
+  explicit ChangeScope(Document& document) : document_(document) {
+    if (document_.scopeDepth_++ == 0) document_.BeginChanges();
+  }
   ~ChangeScope() {
     if (--document_.scopeDepth_ == 0) document_.ReportChanges();
   }

@@ -17,7 +17,7 @@ void Document::ResetText(std::vector<std::string>&& lines) {
   modified_ = false;
   caret_.Set(0, 0);
   CollapseSelectionAtCaret();
-  MarkLinesFrom(0);
+  MarkBand(0, lines_.Count(), true);
 }
 
 LoadResult Document::NewFile(const std::string& fileName) {

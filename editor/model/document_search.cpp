@@ -6,6 +6,7 @@ namespace editor {
 
 SearchResult Document::Search(bool down, bool matchCase, bool wholeWord, std::string_view text) {
   if (text.empty()) return SearchResult::NotSearched;
+  caret_.KeepInside();
   caret_.FixColumn();
   if (down ? caret_.AtTextEnd() : caret_.AtTextStart()) return SearchResult::NotSearched;
   ChangeScope scope(*this);

@@ -13,6 +13,12 @@ struct DocumentChange {
   int lastLine = 0;
   // Number of lines after the change (the vertical scroll range).
   int lineCount = 1;
+  // The change replaced the lines firstLine to lineCountBefore -
+  // unchangedAfter - 1 of the text before it by the lines firstLine to
+  // lineCount - unchangedAfter - 1: the last unchangedAfter lines are the
+  // same lines before and after it.
+  int lineCountBefore = 1;
+  int unchangedAfter = 0;
   // The caret or the selection was moved by the operation.
   bool caret = false;
   int caretLine = 0;

@@ -88,6 +88,12 @@ void EditPos::FixColumn() {
   sticky_ = false;
 }
 
+void EditPos::KeepInside() {
+  const int line = std::clamp(line_, 0, lines_->LastLine());
+  const int length = lines_->Length(line);
+  if (line != line_ || column_ < 0 || (!sticky_ && column_ > length)) Set(line, std::clamp(column_, 0, length));
+}
+
 EditPos& EditPos::operator+=(int n) {
   // Carried in 64 bits so that a far move cannot overflow the column.
   std::int64_t column = static_cast<std::int64_t>(column_) + n;

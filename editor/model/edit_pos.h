@@ -43,6 +43,9 @@ class EditPos {
   bool AtTextEnd() const { return line_ == lines_->LastLine() && AtLineEnd(); }
   // Ends stickiness, cutting the column to the line.
   void FixColumn();
+  // Moves a position that lies outside the text (a line that is not there, a
+  // column beyond a line that is not sticky) to the nearest place inside it.
+  void KeepInside();
 
   // Character moves: a line end counts as one character; moves stop at the
   // start and the end of the text.

@@ -6,8 +6,8 @@ namespace editor {
 
 // The texts and options of the Find and Replace dialogs.
 struct SearchOptions {
-  std::string findText;
-  std::string replaceText;
+  std::string findText{};
+  std::string replaceText{};
   bool down = true;
   bool matchCase = true;
   bool wholeWord = false;

@@ -44,7 +44,8 @@ class SinkOpener {
  public:
   enum class Mode { CreateNew, TruncateExisting };
   virtual ~SinkOpener() = default;
-  // Null when the file cannot be opened. CreateNew fails when the file exists.
+  // Null when the file cannot be opened, with errno telling why (EEXIST: a
+  // CreateNew file exists; EACCES or EPERM: no permission).
   virtual std::unique_ptr<ByteSink> Open(const std::string& path, Mode mode) = 0;
 };
 
@@ -54,8 +55,8 @@ SinkOpener& StandardSinkOpener();
 // Writes every line followed by CR LF. Where the folder is writable the text
 // goes into a new file beside the target that then replaces it (keeping the
 // target's permissions; a symbolic link is followed to the file it names), so
-// the old file stays whole when anything fails; otherwise the file is
-// rewritten in place with every write and the close checked.
+// the old file stays whole when anything fails; where the folder refuses new
+// files the file is rewritten in place with every write and the close checked.
 SaveResult WriteTextFile(const std::string& fileName, const LineStore& lines,
                          SinkOpener& opener = StandardSinkOpener());
 

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -77,15 +78,22 @@ bool WriteAndClose(const LineStore& lines, ByteSink& sink) {
   return written && closed;
 }
 
-// A new file beside target, named after it; null when the folder takes none.
-std::unique_ptr<ByteSink> OpenTemporary(const fs::path& target, SinkOpener& opener, fs::path& temporary) {
+// A new file beside target, named after it; null when none can be made, with
+// denied set when the folder refuses new files (as opposed to, say, a full
+// disk, where rewriting the file in place would risk losing it).
+std::unique_ptr<ByteSink> OpenTemporary(const fs::path& target, SinkOpener& opener, fs::path& temporary,
+                                        bool& denied) {
   std::random_device random;
+  denied = false;
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
     const std::string suffix = "." + std::to_string(random() % 1'000'000'000u) + ".tmp";
     temporary = target.parent_path() / ("." + target.filename().string() + suffix);
+    errno = 0;
     if (auto sink = opener.Open(temporary.string(), SinkOpener::Mode::CreateNew)) return sink;
-    std::error_code error;
-    if (!fs::exists(temporary, error)) return nullptr;
+    if (errno != EEXIST) {
+      denied = errno == EACCES || errno == EPERM;
+      return nullptr;
+    }
   }
   return nullptr;
 }
@@ -118,7 +126,8 @@ SaveResult WriteTextFile(const std::string& fileName, const LineStore& lines, Si
   if (exists && (!HasWritePermission(status.permissions()) || !OpensForWriting(target))) return SaveResult::ReadOnly;
 
   fs::path temporary;
-  if (auto sink = OpenTemporary(target, opener, temporary)) {
+  bool denied = false;
+  if (auto sink = OpenTemporary(target, opener, temporary, denied)) {
     bool stored = WriteAndClose(lines, *sink);
     if (stored && exists) {
       fs::permissions(temporary, status.permissions(), error);
@@ -132,6 +141,7 @@ SaveResult WriteTextFile(const std::string& fileName, const LineStore& lines, Si
     return stored ? SaveResult::Saved : SaveResult::WriteFailed;
   }
 
+  if (!denied) return SaveResult::CannotOpen;
   // Only the file itself is writable: rewrite it in place.
   const auto sink = opener.Open(target.string(), exists ? SinkOpener::Mode::TruncateExisting : SinkOpener::Mode::CreateNew);
   if (!sink) return SaveResult::CannotOpen;

@@ -127,6 +127,18 @@ struct WordCase {
   int wantLine, wantColumn;
 };
 
+template <std::size_t N>
+void RunWordCases(const WordCase (&cases)[N], bool next) {
+  for (const WordCase& c : cases) {
+    const LineStore store = StoreOf(c.lines);
+    EditPos pos(store, c.line, c.column);
+    const bool moved = next ? pos.NextWord(GetDelimiters()) : pos.PrevWord(GetDelimiters());
+    EXPECT_EQ(moved, c.moved) << c.lines[0] << " from " << c.column;
+    EXPECT_EQ(pos.GetLine(), c.wantLine) << c.lines[0] << " from " << c.column;
+    EXPECT_EQ(pos.GetColumn(), c.wantColumn) << c.lines[0] << " from " << c.column;
+  }
+}
+
 TEST(EditPos, NextWord) {
   const WordCase cases[] = {
       {{"ab cd"}, 0, 0, true, 0, 3},
@@ -135,13 +147,7 @@ TEST(EditPos, NextWord) {
       {{"a, (b)"}, 0, 0, true, 0, 4},
       {{"ab  "}, 0, 0, false, 0, 4},
   };
-  for (const WordCase& c : cases) {
-    const LineStore store = StoreOf(c.lines);
-    EditPos pos(store, c.line, c.column);
-    EXPECT_EQ(pos.NextWord(GetDelimiters()), c.moved) << c.lines[0] << " from " << c.column;
-    EXPECT_EQ(pos.GetLine(), c.wantLine) << c.lines[0] << " from " << c.column;
-    EXPECT_EQ(pos.GetColumn(), c.wantColumn) << c.lines[0] << " from " << c.column;
-  }
+  RunWordCases(cases, true);
 }
 
 TEST(EditPos, PrevWord) {
@@ -153,13 +159,7 @@ TEST(EditPos, PrevWord) {
       {{"  ", "x"}, 1, 0, false, 0, 0},
       {{"hello world"}, 0, 6, true, 0, 0},
   };
-  for (const WordCase& c : cases) {
-    const LineStore store = StoreOf(c.lines);
-    EditPos pos(store, c.line, c.column);
-    EXPECT_EQ(pos.PrevWord(GetDelimiters()), c.moved) << c.lines[0] << " from " << c.column;
-    EXPECT_EQ(pos.GetLine(), c.wantLine) << c.lines[0] << " from " << c.column;
-    EXPECT_EQ(pos.GetColumn(), c.wantColumn) << c.lines[0] << " from " << c.column;
-  }
+  RunWordCases(cases, false);
 }
 
 TEST(EditPos, ToWordEnd) {
@@ -184,6 +184,19 @@ struct FindCase {
   int wantLine, wantColumn;
 };
 
+template <std::size_t N>
+void RunFindCases(const FindCase (&cases)[N], bool forward) {
+  for (const FindCase& c : cases) {
+    const LineStore store = StoreOf(c.lines);
+    EditPos pos(store, c.line, c.column);
+    const bool found = forward ? pos.FindForward(c.matchCase, c.wholeWord, GetDelimiters(), c.pattern)
+                               : pos.FindBackward(c.matchCase, c.wholeWord, GetDelimiters(), c.pattern);
+    EXPECT_EQ(found, c.found) << c.pattern << " in " << c.lines[0];
+    EXPECT_EQ(pos.GetLine(), c.wantLine) << c.pattern << " in " << c.lines[0];
+    EXPECT_EQ(pos.GetColumn(), c.wantColumn) << c.pattern << " in " << c.lines[0];
+  }
+}
+
 TEST(EditPos, FindForward) {
   const FindCase cases[] = {
       {{"abab"}, 0, 1, true, false, "ab", true, 0, 2},
@@ -197,13 +210,7 @@ TEST(EditPos, FindForward) {
       {{"aaaa"}, 0, 1, true, false, "aa", true, 0, 1},
       {{"\xc4x\xe4"}, 0, 0, false, false, "\xe4", true, 0, 2},
   };
-  for (const FindCase& c : cases) {
-    const LineStore store = StoreOf(c.lines);
-    EditPos pos(store, c.line, c.column);
-    EXPECT_EQ(pos.FindForward(c.matchCase, c.wholeWord, GetDelimiters(), c.pattern), c.found) << c.pattern;
-    EXPECT_EQ(pos.GetLine(), c.wantLine) << c.pattern;
-    EXPECT_EQ(pos.GetColumn(), c.wantColumn) << c.pattern;
-  }
+  RunFindCases(cases, true);
 }
 
 TEST(EditPos, FindBackward) {
@@ -216,13 +223,7 @@ TEST(EditPos, FindBackward) {
       {{"ab xab"}, 0, 6, true, true, "ab", true, 0, 0},
       {{"ab"}, 0, 2, true, false, "", false, 0, 2},
   };
-  for (const FindCase& c : cases) {
-    const LineStore store = StoreOf(c.lines);
-    EditPos pos(store, c.line, c.column);
-    EXPECT_EQ(pos.FindBackward(c.matchCase, c.wholeWord, GetDelimiters(), c.pattern), c.found) << c.pattern;
-    EXPECT_EQ(pos.GetLine(), c.wantLine) << c.pattern;
-    EXPECT_EQ(pos.GetColumn(), c.wantColumn) << c.pattern;
-  }
+  RunFindCases(cases, false);
 }
 
 TEST(EditPos, IsWholeWord) {

@@ -56,4 +56,16 @@ void Load(Document& document, std::string_view text) {
   if (document.NewFile(fileName) != LoadResult::Loaded) throw std::runtime_error("cannot load " + fileName);
 }
 
+void PlaceCaret(Document& document, int line, int column) {
+  document.Caret().Set(line, column);
+  document.SelStart() = document.Caret();
+  document.SelEnd() = document.Caret();
+}
+
+void Select(Document& document, int line0, int column0, int line1, int column1) {
+  document.SelStart().Set(line0, column0);
+  document.SelEnd().Set(line1, column1);
+  document.Caret().Set(line1, column1);
+}
+
 }  // namespace editor::test

@@ -35,4 +35,9 @@ std::vector<std::string> LinesOf(const LineStore& lines);
 // unmodified with an empty journal.
 void Load(Document& document, std::string_view text);
 
+// Puts the caret at a position with nothing selected.
+void PlaceCaret(Document& document, int line, int column);
+// Selects from the first position to the second, the caret at the second.
+void Select(Document& document, int line0, int column0, int line1, int column1);
+
 }  // namespace editor::test
