@@ -100,6 +100,9 @@ WindowWidget::WindowWidget(Window& owner, QWidget* parent) : QAbstractScrollArea
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setMouseTracking(false);
+  // A window shows its own context menus from its mouse events.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 WindowWidget::~WindowWidget() {

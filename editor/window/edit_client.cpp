@@ -2,28 +2,8 @@
 
 #include <algorithm>
 
-#include "editor/model/journal.h"
-#include "platform/application.h"
 
 namespace editor {
-namespace {
-
-// Line breaks the chain of journal entries that the next Undo reverses will put back: the lines it
-// changes reach at most that far below the first.
-int UndoChainBreaks(const Journal& journal) {
-  int breaks = 0;
-  for (int i = journal.Size() - 1; i >= 0; --i) {
-    const JournalEntry& entry = journal.Entry(i);
-    if (const auto* deletion = dynamic_cast<const JEDelete*>(&entry)) {
-      breaks += static_cast<int>(std::count(deletion->Text().begin(), deletion->Text().end(), '\n'));
-    }
-    if (!entry.Chained()) break;
-  }
-  return breaks;
-}
-
-}  // namespace
-
 TEditClient::TEditClient(platform::Window* parent, const std::string& fileName, const platform::Font& font)
     : platform::Window(parent), font_(font) {
   document_.SetView(this);
@@ -133,15 +113,6 @@ void TEditClient::UpdateScrollRange() {
   setScrollRange(columns, document_.Lines().Count());
 }
 
-void TEditClient::InvalidateLineFrom(const EditPos& pos) {
-  EditPos end = pos;
-  end.ToLineEnd();
-  const platform::Point from = PosToPoint(pos);
-  platform::Point to = PosToPoint(end);
-  to.y += lineHeight_;
-  invalidate({from.x, from.y, std::max(to.x, clientRect().right), to.y});
-}
-
 int TEditClient::LinesInView() const { return clientRect().height() / lineHeight_; }
 
 void TEditClient::RepaintChangedLines(const DocumentChange& change) {
@@ -170,7 +141,8 @@ void TEditClient::DocumentChanged(const DocumentChange& change) {
     RepaintChangedLines(change);
     TextChanged(false);
   }
-  if (change.caret) invalidate();
+  // The caret draws itself; only a selection that appears or goes needs the lines repainted.
+  if (change.caret && (selectionShown_ || document_.HasSelection())) invalidate();
 }
 
 void TEditClient::onScroll() {
@@ -193,23 +165,5 @@ void TEditClient::EvKillFocus() { destroyCaret(); }
 void TEditClient::TextChanged(bool) {}
 
 void TEditClient::CaretMoved(bool) {}
-
-void TEditClient::CmEditUndo() {
-  if (!document_.CanUndo()) return;
-  platform::WaitCursor wait;
-  undoReach_ = UndoChainBreaks(document_.GetJournal());
-  {
-    ReachScope reach(*this, ChangeReach::UndoChain);
-    document_.Undo();
-  }
-  ScrollToCaret();
-  invalidate();
-}
-
-void TEditClient::CmEditClear() {
-  document_.ClearAll();
-  ScrollToCaret();
-  invalidate();
-}
 
 }  // namespace editor

@@ -30,11 +30,9 @@ class TEditClient : public platform::Window, public DocumentView {
   EditPos PointToPos(platform::Point point) const;
   void ScrollToCaret();
   void UpdateScrollRange();
-  void InvalidateLineFrom(const EditPos& pos);
   void PaintText(platform::DeviceContext& dc, const platform::Rect& area);
   int LineHeight() const { return lineHeight_; }
   int CharWidth() const { return charWidth_; }
-  int CaretWidth() const { return caretWidth_; }
   const platform::TabStops& TabStops() const { return tabStops_; }
   const platform::Font& ViewFont() const { return font_; }
 
@@ -102,6 +100,8 @@ class TEditClient : public platform::Window, public DocumentView {
 
  private:
   void AddCommands();
+  // Places the selection on the clipboard; false when it is too large (after saying so) or not placed.
+  bool CopyToClipboard();
   void DoSearch();
   void OpenSearchDialog(platform::FindReplaceDialog::Kind kind);
   bool WriteText(const std::string& fileName);
@@ -122,6 +122,7 @@ class TEditClient : public platform::Window, public DocumentView {
   std::unique_ptr<platform::FindReplaceDialog> searchDialog_;
   LineWidths lineWidths_;
   ChangeReach reach_ = ChangeReach::ToCaret;
+  bool selectionShown_ = false;  // a selection may be on the screen
   int undoReach_ = 0;
 };
 

@@ -1,9 +1,30 @@
+#include <algorithm>
+
+#include "editor/model/journal.h"
 #include "editor/window/command_ids.h"
 #include "editor/window/edit_client.h"
+#include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 
 namespace editor {
+namespace {
+
+// Line breaks that the chain of journal entries the next Undo reverses will put back: the lines it
+// changes reach at most that far below the first.
+int UndoChainBreaks(const Journal& journal) {
+  int breaks = 0;
+  for (int i = journal.Size() - 1; i >= 0; --i) {
+    const JournalEntry& entry = journal.Entry(i);
+    if (const auto* deletion = dynamic_cast<const JEDelete*>(&entry)) {
+      breaks += static_cast<int>(std::count(deletion->Text().begin(), deletion->Text().end(), '\n'));
+    }
+    if (!entry.Chained()) break;
+  }
+  return breaks;
+}
+
+}  // namespace
 
 void TEditClient::AddCommands() {
   const auto always = platform::CommandTarget::Enabler();
@@ -26,34 +47,26 @@ void TEditClient::AddCommands() {
   addCommand(command::EditFindNext, [this] { CmEditFindNext(); }, [this] { return searchDialog_ != nullptr; });
 }
 
-void TEditClient::CmEditCopy() {
+bool TEditClient::CopyToClipboard() {
   std::string text;
   switch (document_.CopySelection(text)) {
-    case CopyResult::Copied: platform::setClipboardText(text); break;
+    case CopyResult::Copied: return platform::setClipboardText(text);
     case CopyResult::TooLarge:
       platform::showMessage(this, "The selected text is too large for the clipboard", "Space Error",
                             platform::MessageButtons::Ok, platform::MessageIcon::Stop);
-      break;
+      return false;
     case CopyResult::NothingSelected: break;
   }
+  return false;
 }
 
+void TEditClient::CmEditCopy() { CopyToClipboard(); }
+
+// The text goes only when the clipboard took it.
 void TEditClient::CmEditCut() {
-  std::string text;
-  switch (document_.CopySelection(text)) {
-    case CopyResult::Copied:
-      // The text goes only when the clipboard took it.
-      if (platform::setClipboardText(text)) {
-        document_.DeleteSelected();
-        ScrollToCaret();
-      }
-      break;
-    case CopyResult::TooLarge:
-      platform::showMessage(this, "The selected text is too large for the clipboard", "Space Error",
-                            platform::MessageButtons::Ok, platform::MessageIcon::Stop);
-      break;
-    case CopyResult::NothingSelected: break;
-  }
+  if (!CopyToClipboard()) return;
+  document_.DeleteSelected();
+  ScrollToCaret();
 }
 
 void TEditClient::CmEditDelete() {
@@ -72,6 +85,24 @@ void TEditClient::CmEditPaste() {
   }
   document_.Paste(*text);
   ScrollToCaret();
+}
+
+void TEditClient::CmEditUndo() {
+  if (!document_.CanUndo()) return;
+  platform::WaitCursor wait;
+  undoReach_ = UndoChainBreaks(document_.GetJournal());
+  {
+    ReachScope reach(*this, ChangeReach::UndoChain);
+    document_.Undo();
+  }
+  ScrollToCaret();
+  invalidate();
+}
+
+void TEditClient::CmEditClear() {
+  document_.ClearAll();
+  ScrollToCaret();
+  invalidate();
 }
 
 }  // namespace editor

@@ -16,6 +16,8 @@ bool MovesCaret(int key) {
 
 bool TEditClient::EvKeyDown(const platform::KeyEvent& event) {
   using namespace platform;
+  // Alt combinations are the frame's (menus and accelerators).
+  if (event.modifiers.alt && !event.modifiers.ctrl) return false;
   const bool shift = event.modifiers.shift;
   const bool ctrl = event.modifiers.ctrl;
   const int repeat = std::max(1, event.repeat);
@@ -59,7 +61,7 @@ bool TEditClient::EvKeyDown(const platform::KeyEvent& event) {
       document_.SetOverwrite(!document_.Overwrite());
       // The caret takes the shape of the new mode.
       TEditClient::EvKillFocus();
-      if (hasFocus()) TEditClient::EvSetFocus();
+      TEditClient::EvSetFocus();
       break;
     default: return false;
   }

@@ -15,6 +15,8 @@ void TEditClient::PaintText(platform::DeviceContext& dc, const platform::Rect& a
   const EditPos& s = backwards ? document_.SelEnd() : document_.SelStart();
   const EditPos& e = backwards ? document_.SelStart() : document_.SelEnd();
   const bool selection = s != e;
+  if (selection) selectionShown_ = true;
+  else if (area.top <= 0 && area.bottom >= clientRect().bottom) selectionShown_ = false;
   const platform::Point scroll = scrollPosition();
   const int first = std::max(0, area.top / lineHeight_ + scroll.y);
   const int last = std::min(lines.LastLine(), (area.bottom - area.top) / lineHeight_ + first + 1);

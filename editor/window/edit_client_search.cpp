@@ -46,22 +46,22 @@ void TEditClient::DoSearch() {
   options.down = (flags & find_flag::Down) != 0;
   options.matchCase = (flags & find_flag::MatchCase) != 0;
   options.wholeWord = (flags & find_flag::WholeWord) != 0;
-  const SearchResult found = document_.FindNext(options);
-  if (found != SearchResult::Found) {
-    // A miss sounds the default beep, then the not-found sound.
-    if (found == SearchResult::NotFound) platform::beep(platform::BeepKind::Default);
-    platform::beep(platform::BeepKind::Exclamation);
-  } else if ((flags & find_flag::Replace) != 0) {
-    document_.Replace(options.replaceText);
-  } else if ((flags & find_flag::ReplaceAll) != 0) {
-    document_.Caret().Set(0, 0);
-    document_.SelStart().Set(0, 0);
-    document_.SelEnd().Set(0, 0);
+  if ((flags & find_flag::ReplaceAll) != 0) {
+    // Every occurrence in the whole text, wherever the caret stands.
+    int replaced = 0;
     {
       ReachScope reach(*this, ChangeReach::WholeText);
-      document_.ReplaceAll(options);
+      replaced = document_.ReplaceAll(options);
     }
+    // The end of the run sounds the default beep; finding nothing at all, the not-found sound too.
     platform::beep(platform::BeepKind::Default);
+    if (replaced == 0) platform::beep(platform::BeepKind::Exclamation);
+  } else {
+    const SearchResult found = document_.FindNext(options);
+    if (found == SearchResult::Found && (flags & find_flag::Replace) != 0) document_.Replace(options.replaceText);
+    // A miss sounds the default beep, then the not-found sound.
+    if (found == SearchResult::NotFound) platform::beep(platform::BeepKind::Default);
+    if (found != SearchResult::Found) platform::beep(platform::BeepKind::Exclamation);
   }
   ScrollToCaret();
   invalidate(false);

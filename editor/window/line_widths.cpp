@@ -27,6 +27,16 @@ void LineWidths::Update(const LineStore& lines, int first, int last, const Measu
     return;
   }
   const auto begin = widths_.begin() + first;
+  if (delta == 0) {
+    // Same lines, new contents: measured in place.
+    for (int i = first; i <= last; ++i) {
+      int& width = widths_[static_cast<std::size_t>(i)];
+      Remove(width);
+      width = measure(lines[i]);
+      Add(width);
+    }
+    return;
+  }
   std::for_each(begin, widths_.begin() + oldLast + 1, [this](int width) { Remove(width); });
   std::vector<int> changed;
   changed.reserve(static_cast<std::size_t>(last - first + 1));

@@ -98,10 +98,9 @@ void tamrixWindow::CmEditFont() {
   const std::optional<platform::FontSpec> chosen = platform::chooseFont(this, start);
   if (!chosen) return;
   SetViewFont(platform::Font(*chosen));
-  if (hasFocus()) {
-    EvKillFocus();
-    EvSetFocus();
-  }
+  // The caret takes the new line height.
+  EvKillFocus();
+  EvSetFocus();
   ScrollToCaret();
 }
 

@@ -101,6 +101,8 @@ TEST_F(TypingTest, BackspaceJoinsLinesAndDoesNothingAtTheStart) {
   Press(Qt::Key_End);
   Press(Qt::Key_Delete);  // at the end of the text: nothing
   EXPECT_EQ(Text(), "abd");
+  Press(Qt::Key_Backspace, Qt::AltModifier);  // the frame's Undo accelerator, not a deletion
+  EXPECT_EQ(Text(), "abd");
 }
 
 TEST_F(TypingTest, InsertTogglesTypeoverWithItsCaretAndIndicator) {

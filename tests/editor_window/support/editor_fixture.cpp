@@ -83,7 +83,12 @@ void EditorWindowTest::AnswerBoxes(std::vector<QMessageBox::StandardButton> answ
   answers.erase(answers.begin());
   whenModalOpens([this, boxes, answer, answers] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
+    if (box == nullptr) {
+      // Another dialog is up first; wait on for the box.
+      std::vector<QMessageBox::StandardButton> again{answer};
+      again.insert(again.end(), answers.begin(), answers.end());
+      return QTimer::singleShot(10, [this, again] { AnswerBoxes(again); });
+    }
     boxes->push_back({box->windowTitle(), box->text()});
     AnswerBoxes(answers);
     box->button(answer)->click();

@@ -1,0 +1,116 @@
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include "editor_fixture.h"
+#include "platform/device_context_qt.h"
+
+namespace {
+
+using PaintTest = EditorWindowTest;
+
+bool IsInk(QRgb pixel) { return qGray(pixel) < 160; }
+
+// The right edge of the ink in a band of rows, or -1 when the band is blank.
+int InkRight(const QImage& image, int top, int bottom) {
+  for (int x = image.width() - 1; x >= 0; --x) {
+    for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y) {
+      if (IsInk(image.pixel(x, y))) return x;
+    }
+  }
+  return -1;
+}
+
+TEST_F(PaintTest, PrintedPageDrawsItsOwnLines) {
+  Open();
+  // Line i holds i % 13 + 1 letters, so the ink's width tells which line a band shows.
+  std::string text;
+  for (int i = 0; i < 120; ++i) text += std::string(static_cast<std::size_t>(i % 13 + 1), 'M') + (i < 119 ? "\n" : "");
+  SetText(text);
+  EXPECT_EQ(Window().PrintLineCount(), 120);
+  const platform::Font& font = Window().GetDisplayFont();
+  const int lineHeight = font.metrics().height + font.metrics().externalLeading;
+  const int m = font.charWidth('M');
+  struct Case {
+    int page;
+    int firstLine;
+    int lines;
+  };
+  for (const Case& c : {Case{2, 50, 50}, Case{3, 100, 20}, Case{4, 150, 0}}) {
+    QImage page(20 * m, 50 * lineHeight + 20, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    platform::DeviceContext dc = platform::makeDeviceContext(painter, platform::DeviceKind::Printer);
+    Window().PaintPage(dc, c.page, 50);
+    painter.end();
+    for (int row = 0; row < 50; ++row) {
+      const int right = InkRight(page, row * lineHeight, (row + 1) * lineHeight);
+      if (row < c.lines) {
+        const int letters = (c.firstLine + row) % 13 + 1;
+        EXPECT_GT(right, (letters - 1) * m) << "page " << c.page << " row " << row;
+        EXPECT_LT(right, letters * m) << "page " << c.page << " row " << row;
+      } else {
+        EXPECT_EQ(right, -1) << "page " << c.page << " row " << row;
+      }
+    }
+  }
+}
+
+TEST_F(PaintTest, CaretAndSelectionAreDrawnWhereThePositionsSay) {
+  Open();
+  SetText("abcdef\nxyz");
+  Doc().SelStart().Set(0, 1);
+  Doc().SelEnd().Set(0, 3);
+  Doc().Caret().Set(0, 6);
+  Window().ScrollToCaret();
+  Window().invalidate();
+  ASSERT_TRUE(Window().caretVisible());
+  const QImage image = Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const auto at = [this](int line, int column) { return Window().PosToPoint(editor::EditPos(Doc().Lines(), line, column)); };
+  const QColor highlight = platform::toQColor(platform::systemColor(platform::SystemColor::Highlight));
+  const int lineHeight = Window().LineHeight();
+  const auto highlighted = [&](int left, int right, int top, int bottom) {
+    int count = 0;
+    for (int x = left; x < right; ++x) {
+      for (int y = top; y < bottom; ++y) count += QColor(image.pixel(x, y)) == highlight ? 1 : 0;
+    }
+    return count;
+  };
+  const int selLeft = at(0, 1).x;
+  const int selRight = at(0, 3).x;
+  const int area = (selRight - selLeft) * lineHeight;
+  // The selected characters stand on the highlight colour; nothing else does.
+  EXPECT_GT(highlighted(selLeft, selRight, 0, lineHeight), area / 2);
+  EXPECT_EQ(highlighted(0, selLeft, 0, lineHeight), 0);
+  EXPECT_EQ(highlighted(selRight, image.width(), 0, image.height()), 0);
+  EXPECT_EQ(highlighted(0, image.width(), lineHeight, image.height()), 0);
+  // The caret inverts the blank after the line's end, the full line height.
+  const platform::Rect caret = Window().caretRect();
+  EXPECT_EQ(caret.left, at(0, 6).x);
+  EXPECT_EQ(caret.top, 0);
+  for (int y = 0; y < lineHeight; ++y) {
+    EXPECT_TRUE(IsInk(image.pixel(caret.left, y))) << y;
+    EXPECT_TRUE(IsInk(image.pixel(caret.right - 1, y))) << y;
+  }
+  EXPECT_FALSE(IsInk(image.pixel(caret.right + 1, lineHeight / 2)));
+  EXPECT_FALSE(IsInk(image.pixel(caret.left, lineHeight + lineHeight / 2)));
+}
+
+TEST_F(PaintTest, ScrolledViewDrawsTheLinesInView) {
+  Open("", 10);
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += std::string(static_cast<std::size_t>(i % 13 + 1), 'M') + "\n";
+  SetText(text);
+  Window().scrollTo(0, 17);
+  const QImage image = Viewport()->grab().toImage();
+  const int m = Window().GetDisplayFont().charWidth('M');
+  const int lineHeight = Window().LineHeight();
+  for (int row = 0; row < 9; ++row) {
+    const int letters = (17 + row) % 13 + 1;
+    const int right = InkRight(image, row * lineHeight, (row + 1) * lineHeight);
+    EXPECT_GT(right, (letters - 1) * m) << row;
+    EXPECT_LT(right, letters * m) << row;
+  }
+}
+
+}  // namespace
