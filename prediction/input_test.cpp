@@ -45,40 +45,26 @@ bool neuronBoundsHold(std::uint32_t count, int trend, int precision) {
 
 void echoNeurons(TextWriter& echo, const std::string& neurons) { echo << "\nNeurons: " << neurons << "\n"; }
 
-// The character check of the values section: the states of a number.
-enum class NumberState { between, sign, whole, point, fraction };
+// The character check of the values section: the states of a number and
+// the classes of characters that move between them.
+enum NumberState { between, afterSign, whole, afterPoint, fraction, invalid };
+enum CharacterClass { blank, sign, digit, point, other };
 
-// The state after `c`, or false when `c` may not stand there.
-bool nextState(NumberState& state, int c) {
-  bool blank = c == ' ' || c == '\t' || c == '\n';
-  bool sign = c == '+' || c == '-';
-  bool digit = c >= '0' && c <= '9';
-  bool point = c == '.';
-  switch (state) {
-    case NumberState::between:
-    case NumberState::sign:
-      if (blank) return true;
-      if (sign && state == NumberState::between) state = NumberState::sign;
-      else if (digit) state = NumberState::whole;
-      else if (point) state = NumberState::point;
-      else return false;
-      return true;
-    case NumberState::whole:
-      if (blank) state = NumberState::between;
-      else if (point) state = NumberState::point;
-      else if (!digit) return false;
-      return true;
-    case NumberState::point:
-      if (!digit) return false;
-      state = NumberState::fraction;
-      return true;
-    case NumberState::fraction:
-      if (blank) state = NumberState::between;
-      else if (!digit) return false;
-      return true;
-  }
-  return false;
+CharacterClass classOf(int c) {
+  if (c == ' ' || c == '\t' || c == '\n') return blank;
+  if (c == '+' || c == '-') return sign;
+  if (c >= '0' && c <= '9') return digit;
+  return c == '.' ? point : other;
 }
+
+constexpr NumberState transitions[5][5] = {
+    // blank     sign       digit     point       other
+    {between, afterSign, whole, afterPoint, invalid},    // between numbers
+    {afterSign, invalid, whole, afterPoint, invalid},    // after a sign
+    {between, invalid, whole, afterPoint, invalid},      // in the digits before a point
+    {invalid, invalid, fraction, invalid, invalid},      // after the point
+    {between, invalid, fraction, invalid, invalid},      // in the digits after the point
+};
 
 // Pass 1: comment section, count and character check, echoed.
 int checkCharacters(TextReader& input, TextWriter& echo) {
@@ -98,10 +84,11 @@ int checkCharacters(TextReader& input, TextWriter& echo) {
   echoNeurons(echo, neurons);
 
   if (input.peekNonBlank() == TextReader::end) return 6;
-  NumberState state = NumberState::between;
+  NumberState state = between;
   for (int c; (c = input.get()) != TextReader::end;) {
     echo.put(static_cast<char>(c));
-    if (!nextState(state, c)) return 7;
+    state = transitions[state][classOf(c)];
+    if (state == invalid) return 7;
   }
   return 0;
 }
@@ -114,7 +101,7 @@ int countRows(TextReader& input, int& rows) {
   std::uint32_t count = 0;
   if (!readCount(input, count) || count < 1 || count > 1000) return 4;
   std::int64_t values = 0;
-  for (float value; readInputNumber(input, value);) ++values;
+  while (skipInputNumber(input)) ++values;
   if (values == 0) return 6;
   if (values % count != 0) return 8;
   rows = static_cast<int>(std::min<std::int64_t>(values / count, INT_MAX));

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
-
 int digitValue(int c, int base) {
   int digit = -1;
   if (c >= '0' && c <= '9') digit = c - '0';
@@ -18,32 +16,24 @@ int digitValue(int c, int base) {
   return digit < base ? digit : -1;
 }
 
-// Takes an optional sign into `token`.
-void takeSign(TextReader& reader, std::string& token) {
+// The characters of a number go to `token` when one is given.
+
+// Takes an optional sign.
+void takeSign(TextReader& reader, std::string* token) {
   int c = reader.peek();
   if (c == '+' || c == '-') {
-    if (c == '-') token.push_back('-');
+    if (c == '-' && token) token->push_back('-');
     reader.get();
   }
-}
-
-// Takes a run of decimal digits into `token`; returns how many.
-int takeDigits(TextReader& reader, std::string& token) {
-  int count = 0;
-  while (isDigit(reader.peek())) {
-    token.push_back(static_cast<char>(reader.get()));
-    ++count;
-  }
-  return count;
 }
 
 // Digits, then an optional point and digits; or a point and digits.
-bool takeDecimal(TextReader& reader, std::string& token) {
-  int digits = takeDigits(reader, token);
+bool takeDecimal(TextReader& reader, std::string* token) {
+  int digits = reader.takeDigits(token);
   if (reader.peek() == '.') {
     reader.get();
-    token.push_back('.');
-    digits += takeDigits(reader, token);
+    if (token) token->push_back('.');
+    digits += reader.takeDigits(token);
   }
   return digits > 0;
 }
@@ -84,12 +74,49 @@ bool readCount(TextReader& reader, std::uint32_t& value) {
   return true;
 }
 
-bool readInputNumber(TextReader& reader, float& value) {
-  std::string token;
+namespace {
+
+// Takes an input-file value.
+bool takeInputNumber(TextReader& reader, std::string* token) {
   reader.peekNonBlank();
   takeSign(reader, token);
   reader.peekNonBlank();
-  if (!takeDecimal(reader, token)) return false;
+  return takeDecimal(reader, token);
+}
+
+}  // namespace
+
+bool skipInputNumber(TextReader& reader) { return takeInputNumber(reader, nullptr); }
+
+namespace {
+
+// Most values have few digits: a whole number below 2^24 and a power of ten
+// up to 10^10 are both exact in single precision, so their one division is
+// the correctly rounded value. False when the token needs the general way.
+bool convertShort(const std::string& token, float& value) {
+  static constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  if (token.size() > 9) return false;
+  std::uint32_t whole = 0;
+  int decimals = -1;
+  for (char c : token) {
+    if (c == '.') decimals = 0;
+    else if (c != '-') {
+      whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
+      if (decimals >= 0) ++decimals;
+    }
+  }
+  if (whole >= (1u << 24)) return false;
+  float magnitude = static_cast<float>(whole) / powersOfTen[decimals < 0 ? 0 : decimals];
+  value = token[0] == '-' ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
+
+bool readInputNumber(TextReader& reader, float& value) {
+  std::string token;
+  if (!takeInputNumber(reader, &token)) return false;
+  if (convertShort(token, value)) return true;
   float parsed = 0.0f;
   auto result = std::from_chars(token.data(), token.data() + token.size(), parsed);
   if (result.ec == std::errc::result_out_of_range) {
@@ -106,15 +133,15 @@ bool readInputNumber(TextReader& reader, float& value) {
 bool readReal(TextReader& reader, double& value) {
   std::string token;
   reader.peekNonBlank();
-  takeSign(reader, token);
-  if (!takeDecimal(reader, token)) return false;
+  takeSign(reader, &token);
+  if (!takeDecimal(reader, &token)) return false;
   int c = reader.peek();
   if (c == 'e' || c == 'E') {
     std::string exponent = "e";
     reader.get();
     int sign = reader.peek();
     if (sign == '+' || sign == '-') exponent.push_back(static_cast<char>(reader.get()));
-    if (takeDigits(reader, exponent) > 0) token += exponent;
+    if (reader.takeDigits(&exponent) > 0) token += exponent;
   }
   double parsed = 0.0;
   auto result = std::from_chars(token.data(), token.data() + token.size(), parsed);

@@ -16,6 +16,9 @@ bool readCount(TextReader& reader, std::uint32_t& value);
 // largest value of that sign. False when no number stands there.
 bool readInputNumber(TextReader& reader, float& value);
 
+// Takes an input-file value as readInputNumber does, without converting it.
+bool skipInputNumber(TextReader& reader);
+
 // A real number as a stream reads it: white space, an optional sign, digits
 // with an optional point and an optional exponent. False when no number
 // stands there.

@@ -1,18 +1,13 @@
 #include "prediction/quantisation.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
-// Intermediate results are kept in extended precision and only the step
-// itself is rounded to single precision, as the rule's definition requires.
-
-int truncateSaturated(long double value) {
-  if (std::isnan(value)) return INT_MIN;
-  if (value >= 2147483648.0L) return INT_MAX;
-  if (value <= -2147483649.0L) return INT_MIN;
-  return static_cast<int>(value);
-}
+// The step's intermediate results are kept in extended precision and only
+// the step itself is rounded to single precision, as the rule's definition
+// requires. A level divides two single-precision numbers: in double
+// precision that quotient truncates as the exact one does (a quotient of
+// 24-bit numbers that is not a whole number stays further from one than
+// double rounding reaches).
 
 float quantisationStep(float maximum, float minimum, int levels) {
   long double range = static_cast<long double>(maximum) - minimum;
@@ -21,10 +16,10 @@ float quantisationStep(float maximum, float minimum, int levels) {
 }
 
 int quantiseLevel(float value, float minimum, float step, int levels) {
-  long double scaled = value;
+  double scaled = value;
   if (step > 0) {
     float distance = value - minimum;
-    scaled = static_cast<long double>(distance) / step;
+    scaled = static_cast<double>(distance) / step;
   }
   return std::clamp(truncateSaturated(scaled), -1, std::max(levels, -1));
 }

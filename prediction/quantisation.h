@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,13 @@ enum Encoding { plusLayout = 1, minusLayout = 2, zeroLayout = 3 };
 
 // Truncation toward zero that never overflows: NaN gives the lowest int,
 // infinities and out-of-range values the nearest int.
-int truncateSaturated(long double value);
+template <typename Real>
+int truncateSaturated(Real value) {
+  if (std::isnan(value)) return INT_MIN;
+  if (value >= static_cast<Real>(2147483648.0)) return INT_MAX;
+  if (value <= static_cast<Real>(-2147483649.0)) return INT_MIN;
+  return static_cast<int>(value);
+}
 
 // The step of a range in single precision, as the rule above defines it.
 float quantisationStep(float maximum, float minimum, int levels);

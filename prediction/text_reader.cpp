@@ -1,12 +1,20 @@
 #include "prediction/text_reader.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 constexpr std::size_t bufferSize = 1 << 16;
 }
 
 bool TextReader::open(const std::string& path) {
   close();
+  // A directory opens as a stream that reads nothing; it is no file to read.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
   file_ = std::fopen(path.c_str(), "rb");
+  // This reader buffers itself.
+  if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
   position_ = filled_ = 0;
   ended_ = false;
   return file_ != nullptr;
@@ -43,5 +51,18 @@ bool TextReader::skipPast(char stop, std::string* copy) {
     if (c == end) return false;
     if (copy) copy->push_back(static_cast<char>(c));
     if (c == stop) return true;
+  }
+}
+
+int TextReader::takeDigits(std::string* digits) {
+  int count = 0;
+  while (true) {
+    int c = peek();
+    if (c < '0' || c > '9') return count;
+    // The buffered run at once; peek deals with what ends it.
+    std::size_t start = position_;
+    while (position_ < filled_ && buffer_[position_] >= '0' && buffer_[position_] <= '9') ++position_;
+    if (digits) digits->append(buffer_.data() + start, position_ - start);
+    count += static_cast<int>(position_ - start);
   }
 }

@@ -53,6 +53,10 @@ class TextReader {
     return c;
   }
 
+  // Takes a run of decimal digits, appending them to `digits` when given;
+  // returns how many.
+  int takeDigits(std::string* digits);
+
   // Takes characters up to and including the first `stop`; false when the
   // file ends first. Each character taken is appended to `copy` when given.
   bool skipPast(char stop, std::string* copy = nullptr);

@@ -5,6 +5,8 @@
 bool TextWriter::open(const std::string& path) {
   close();
   file_ = std::fopen(path.c_str(), "wb");
+  // This writer buffers itself.
+  if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
   failed_ = false;
   buffer_.clear();
   buffer_.reserve(flushSize + 2);
@@ -29,10 +31,11 @@ void TextWriter::flush() {
 }
 
 TextWriter& TextWriter::operator<<(std::string_view text) {
-  for (char c : text) {
-    if (c == '\n') buffer_.push_back('\r');
-    buffer_.push_back(c);
+  for (std::size_t lineEnd; (lineEnd = text.find('\n')) != std::string_view::npos;) {
+    buffer_.append(text.data(), lineEnd).append("\r\n");
+    text.remove_prefix(lineEnd + 1);
   }
+  buffer_.append(text);
   if (buffer_.size() >= flushSize) flush();
   return *this;
 }

@@ -38,6 +38,12 @@ class TextWriter {
     return *this;
   }
 
+  // Text known to hold no line break.
+  void plain(std::string_view text) {
+    buffer_.append(text);
+    if (buffer_.size() >= flushSize) flush();
+  }
+
   void real(double value);
   void whole(std::int64_t value);
 

@@ -85,6 +85,12 @@ TEST_F(Scratch, InputFileThatCannotBeOpened) {
   EXPECT_EQ(rows, -1);
 }
 
+TEST_F(Scratch, InputFileThatIsADirectory) {
+  std::filesystem::create_directory("example2a.txt");
+  int rows = 0;
+  EXPECT_EQ(TestInputFile(rows), 1);
+}
+
 TEST_F(Scratch, EchoFileThatCannotBeOpened) {
   write("example2a.txt", "**1 1 2 3 4 5");
   std::filesystem::create_directory("error.tmp");

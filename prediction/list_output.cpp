@@ -1,0 +1,3 @@
+#include "prediction/list_output.h"
+
+TextWriter listOutput;

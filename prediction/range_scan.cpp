@@ -1,0 +1,58 @@
+#include <algorithm>
+
+#include "prediction/encoders.h"
+#include "prediction/series_reading.h"
+#include "prediction/settings.h"
+
+namespace {
+
+enum class Scanned { values, growthRates };
+
+// Sets the range of each variable over the scanned rows: the values, or the
+// growth rates of rows 1 .. rows-1 (none for a single row: the range stays 0).
+int scanRange(Scanned scanned, std::uint32_t largestCount, int rows, std::vector<float>& maxima,
+              std::vector<float>& minima) {
+  TextReader series(predictionSettings.inputFileName);
+  if (!series.isOpen()) return 1;
+  std::uint32_t count = 0;
+  if (int result = skipCommentAndCount(series, count); result != 0) return result;
+  if (count < 1 || count > largestCount) return 2;
+  if (maxima.size() < count) maxima.resize(count, 0.0f);
+  if (minima.size() < count) minima.resize(count, 0.0f);
+  std::fill_n(maxima.begin(), count, 0.0f);
+  std::fill_n(minima.begin(), count, 0.0f);
+
+  std::vector<float> previous(count), row(count);
+  int first = 0;
+  if (scanned == Scanned::growthRates) {
+    readRow(series, previous);
+    snapRow(previous);
+    first = 1;
+  }
+  for (int r = first; r < rows; ++r) {
+    readRow(series, row);
+    if (scanned == Scanned::growthRates) toGrowthRates(row, previous);
+    for (std::size_t c = 0; c < count; ++c) {
+      if (r == first || row[c] > maxima[c]) maxima[c] = row[c];
+      if (r == first || row[c] < minima[c]) minima[c] = row[c];
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+float snapAwayFromZero(float value) {
+  double wide = value;
+  if (wide >= 0.0 && wide <= 0.1) return 0.1f;
+  if (wide >= -0.1 && wide < 0.0) return -0.1f;
+  return value;
+}
+
+int ScanLinearRange(int rows, std::vector<float>& maxima, std::vector<float>& minima) {
+  return scanRange(Scanned::values, 9999, rows, maxima, minima);
+}
+
+int ScanGrowthRange(int rows, std::vector<float>& maxima, std::vector<float>& minima) {
+  return scanRange(Scanned::growthRates, 9999, rows, maxima, minima);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "prediction/settings.h"
+
+// An engine output file of one user-defined-output run: the run separator,
+// the echoed recognition vector, then the distribution listing of the
+// given candidate lines ("bits     score").
+inline std::string engineListing(const std::vector<std::string>& candidates, const std::string& echo = "0000011111xxxxxxxxxx") {
+  std::string text = "\r\n ---------------------------- \r\n" + echo + "\r\n User defined output neural patterns: \r\n";
+  for (const std::string& line : candidates) text += line + "\r\n";
+  return text + " End of the Distribution \r\n";
+}
+
+// Sets the range of variable c (below variableCount) as an encoder leaves it.
+inline void setRange(std::size_t c, float minimum, float maximum) {
+  PredictionSettings& settings = predictionSettings;
+  settings.reserveRanges(settings.variableCount);
+  settings.variableMin[c] = minimum;
+  settings.variableMax[c] = maximum;
+}
