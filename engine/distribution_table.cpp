@@ -45,9 +45,8 @@ void DistributionTable::load() {
     count_ = read;
     firstIndex_.reserve(static_cast<std::size_t>(count_));
     for (std::int32_t i = 0; i < count_; ++i) {
-      firstIndex_.emplace(std::string_view(bits_).substr(static_cast<std::size_t>(i) * bytesPerPattern_,
-                                                          bytesPerPattern_),
-                          i);
+      firstIndex_.emplace(
+          std::string_view(bits_).substr(static_cast<std::size_t>(i) * bytesPerPattern_, bytesPerPattern_), i);
     }
   } catch (const std::bad_alloc&) {
     fatalOutOfMemory();
@@ -62,7 +61,7 @@ std::string DistributionTable::packed(std::span<const std::int32_t> ones) const 
   return bits;
 }
 
-std::optional<std::int32_t> DistributionTable::find(std::string_view packedBits) const {
+std::optional<std::int32_t> DistributionTable::FindPattern(std::string_view packedBits) const {
   const auto found = firstIndex_.find(packedBits);
   if (found == firstIndex_.end()) return std::nullopt;
   return found->second;

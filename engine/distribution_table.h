@@ -27,7 +27,7 @@ class DistributionTable {
   // (each below length()).
   std::string packed(std::span<const std::int32_t> ones) const;
   // Index of the first output pattern with these packed bits.
-  std::optional<std::int32_t> find(std::string_view packedBits) const;
+  std::optional<std::int32_t> FindPattern(std::string_view packedBits) const;
   // Pattern i as L characters '0'/'1'.
   void appendPattern(std::int32_t i, std::string& out) const;
 

@@ -44,7 +44,7 @@ class SectionFillingEnergy {
 void searchLocalMinima(const RecognitionVector& v, int runs) {
   const std::int32_t k = v.section.length;
   if (k < 1) return;
-  const SectionPatterns patterns(v.vector, v.section, {});
+  const SectionPatterns patterns(v.vector, v.section, {}, v.store);
   const SectionFillingEnergy energy(patterns, v.weights);
   std::vector<char> filling(static_cast<std::size_t>(k));
   for (int run = 0; run < runs; ++run) {
@@ -82,7 +82,8 @@ void searchLocalMinima(const RecognitionVector& v, int runs) {
       steps += 2;
     }
 
-    for (std::int32_t j = 0; j < k; ++j) v.printed.set(v.section.start + j, filling[static_cast<std::size_t>(j)] ? '1' : '0');
+    for (std::int32_t j = 0; j < k; ++j)
+      v.printed.set(v.section.start + j, filling[static_cast<std::size_t>(j)] ? '1' : '0');
     PrintLocalMinimum(e, steps, v.printed.resultText());
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/neuron_set_energies.h"
 
 #include <algorithm>
+#include <map>
 
 namespace engine {
 
@@ -30,6 +31,32 @@ std::uint64_t NeuronSetEnergies::SubsetSums::at(std::uint64_t rank) const {
 NeuronSetEnergies::NeuronSetEnergies(const SectionPatterns& patterns, std::int32_t sectionLength, int setSize,
                                      const WeightRow& weights)
     : setSize_(std::clamp(setSize, 1, kMaxSetSize)) {
+  const std::int64_t candidateOnes = std::int64_t{patterns.outsideOnes()} + setSize_;
+  std::map<std::vector<std::int32_t>, std::uint64_t> weightOfSet;
+  for (const auto& pattern : patterns.patterns()) {
+    const auto inside = patterns.inside(pattern);
+    if (inside.size() > static_cast<std::size_t>(setSize_)) continue;
+    const std::uint32_t weight = weights.at(candidateOnes - pattern.size);
+    if (weight != 0) weightOfSet[std::vector<std::int32_t>(inside.begin(), inside.end())] += weight;
+  }
+
+  byMasks_ = sectionLength <= 64 && weightOfSet.size() <= (std::size_t{1} << setSize_);
+  if (byMasks_) {
+    for (const auto& [set, weight] : weightOfSet) {
+      std::uint64_t mask = 0;
+      for (const std::int32_t offset : set) mask |= std::uint64_t{1} << offset;
+      masked_.push_back({mask, weight});
+    }
+    return;
+  }
+  buildTables(sectionLength);
+  for (const auto& [set, weight] : weightOfSet) {
+    const int count = static_cast<int>(set.size());
+    sums_[static_cast<std::size_t>(count)].add(rankOf(set.data(), count), weight);
+  }
+}
+
+void NeuronSetEnergies::buildTables(std::int32_t sectionLength) {
   const std::size_t length = static_cast<std::size_t>(std::max(sectionLength, 0));
   for (int i = 0; i < setSize_; ++i) {
     auto& row = binomials_[i];
@@ -42,16 +69,6 @@ NeuronSetEnergies::NeuronSetEnergies(const SectionPatterns& patterns, std::int32
   }
   sums_.emplace_back(1);
   for (int i = 0; i < setSize_; ++i) sums_.emplace_back(binomials_[i][length]);
-
-  const std::int64_t candidateOnes = std::int64_t{patterns.outsideOnes()} + setSize_;
-  for (const auto& pattern : patterns.patterns()) {
-    const auto inside = patterns.inside(pattern);
-    if (inside.size() > static_cast<std::size_t>(setSize_)) continue;
-    const std::uint32_t weight = weights.at(candidateOnes - pattern.size);
-    if (weight == 0) continue;
-    const int count = static_cast<int>(inside.size());
-    sums_[static_cast<std::size_t>(count)].add(rankOf(inside.data(), count), weight);
-  }
 }
 
 std::uint64_t NeuronSetEnergies::rankOf(const std::int32_t* offsets, int count) const {
@@ -62,6 +79,14 @@ std::uint64_t NeuronSetEnergies::rankOf(const std::int32_t* offsets, int count) 
 
 Energy NeuronSetEnergies::of(std::span<const std::int32_t> offsets) const {
   std::uint64_t sum = 0;
+  if (byMasks_) {
+    std::uint64_t candidate = 0;
+    for (const std::int32_t offset : offsets) candidate |= std::uint64_t{1} << offset;
+    for (const MaskedWeight& set : masked_) {
+      if ((set.mask & ~candidate) == 0) sum += set.weight;
+    }
+    return saturatedEnergy(sum);
+  }
   std::int32_t subset[kMaxSetSize];
   for (unsigned chosen = 0; chosen < (1u << setSize_); ++chosen) {
     int count = 0;

@@ -19,11 +19,11 @@ inline constexpr int kMaxSetSize = 4;
 // candidate exactly when its inside positions are a subset of the candidate's,
 // and it then weighs the same in every one of them, so the weights are summed
 // once per inside set; a candidate's energy is the sum over its 2^setSize
-// subsets.
+// subsets, or, when only a few inside sets weigh anything, over those of them
+// that the candidate covers.
 class NeuronSetEnergies {
  public:
-  NeuronSetEnergies(const SectionPatterns& patterns, std::int32_t sectionLength, int setSize,
-                    const WeightRow& weights);
+  NeuronSetEnergies(const SectionPatterns& patterns, std::int32_t sectionLength, int setSize, const WeightRow& weights);
 
   // offsets: the candidate's setSize section offsets, ascending.
   Energy of(std::span<const std::int32_t> offsets) const;
@@ -45,8 +45,19 @@ class NeuronSetEnergies {
 
   // Rank of an ascending set of offsets.
   std::uint64_t rankOf(const std::int32_t* offsets, int count) const;
+  void buildTables(std::int32_t sectionLength);
+
+  // An inside set with its summed weight, as a bit mask of the section.
+  struct MaskedWeight {
+    std::uint64_t mask;
+    std::uint64_t weight;
+  };
 
   int setSize_;
+  // Few weighted inside sets in a short section: a candidate's energy is the
+  // sum over the sets its mask covers. Otherwise the tables below.
+  bool byMasks_ = false;
+  std::vector<MaskedWeight> masked_;
   // binomials_[i][o] = C(o, i + 1) for offsets o below the section length.
   std::vector<std::uint64_t> binomials_[kMaxSetSize];
   std::vector<SubsetSums> sums_;  // by inside-set size 0 .. setSize

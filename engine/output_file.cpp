@@ -41,8 +41,7 @@ bool OutputFile::flush() {
 
 // What was accepted before an error was recorded is still written out.
 bool OutputFile::writeBuffer() {
-  const bool written =
-      buffer_.empty() || std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
+  const bool written = buffer_.empty() || std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
   buffer_.clear();
   if (!written) failed_ = true;
   return written;

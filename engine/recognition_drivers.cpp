@@ -37,14 +37,15 @@ int listAllSets(int setSize) {
 }
 
 int recognizeUser(bool listing) {
-  return engine::runRecognition(
-      {.testsDistribution = true, .opensOutputFile = listing}, [=](const RecognitionVector& v) {
-        if (v.section.length > 0) {
-          const auto result = recognizer.UserDefinedOutput(v.vector, v.section, v.weights, listing, v.printed);
-          engine::PrintBest(result.ties, result.energy, v.printed.resultText());
-        }
-        engine::PrintTrailer();
-      });
+  recognizer.StartRun();
+  return engine::runRecognition({.testsDistribution = true, .opensOutputFile = listing},
+                                [=](const RecognitionVector& v) {
+                                  if (v.section.length > 0) {
+                                    const auto result = recognizer.UserDefinedOutput(v, listing);
+                                    engine::PrintBest(result.ties, result.energy, v.printed.resultText());
+                                  }
+                                  engine::PrintTrailer();
+                                });
 }
 
 int scoreOneNeuron(bool listed) {
@@ -72,9 +73,10 @@ int kv_RecognizeUserBest(int) { return recognizeUser(false); }
 int kv_RetrieveImages(int) {
   return engine::runRecognition({.echoes = false}, [](const RecognitionVector& v) {
     if (v.section.length > 0) return;
-    const engine::SectionPatterns patterns(v.vector, v.section, {});
+    const engine::SectionPatterns patterns(v.vector, v.section, {}, v.store);
     std::uint64_t sum = 0;
-    for (const auto& pattern : patterns.patterns()) sum += v.weights.at(std::int64_t{patterns.outsideOnes()} - pattern.size);
+    for (const auto& pattern : patterns.patterns())
+      sum += v.weights.at(std::int64_t{patterns.outsideOnes()} - pattern.size);
     engine::PrintRetrieval(engine::saturatedEnergy(sum), v.printed.resultText());
   });
 }
@@ -98,9 +100,8 @@ int kv_RecognizeGeneralAll(int divisor) {
 
 int kv_RecognizeGeneralBest(int divisor) {
   if (divisor <= 1) return engine::runRecognition({}, engine::printBestBinaryNumber);
-  return engine::runRecognition({}, [=](const RecognitionVector& v) {
-    engine::printBestNeuronSet(v, largestGeneralSet(v, divisor), 1);
-  });
+  return engine::runRecognition(
+      {}, [=](const RecognitionVector& v) { engine::printBestNeuronSet(v, largestGeneralSet(v, divisor), 1); });
 }
 
 int kv_LocalMinimum(int runs) {

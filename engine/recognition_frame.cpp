@@ -41,13 +41,14 @@ int runRecognition(const RunSteps& steps, const std::function<void(const Recogni
 
   const LineBreaker breaker;
   const WeightRow weights(n);
+  const StoreIndex store(n);
   input.SkipComment();
   std::string vector;
   Section section;
   while (input.ReadRecognitionVector(vector, section)) {
     PrintedVector printed(vector, breaker);
-    if (steps.echoes) PrintEcho(printed.echoText());
-    modeWork({vector, section, printed, weights});
+    if (steps.echoes) EchoRecognitionVector(printed.echoText());
+    modeWork({vector, section, printed, weights, store});
     if (!outputFile.usable()) break;
   }
   return finishOutput(steps.opensOutputFile, outputFile.usable() ? kRecognitionDone : kOutputFileNotUsable);

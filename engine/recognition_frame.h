@@ -5,6 +5,7 @@
 
 #include "engine/line_breaker.h"
 #include "engine/section_patterns.h"
+#include "engine/store_index.h"
 #include "engine/weights.h"
 
 namespace engine {
@@ -20,10 +21,11 @@ enum RecognitionResult {
 
 // One recognition vector as a mode sees it.
 struct RecognitionVector {
-  const std::string& vector;   // as read, x's included
+  const std::string& vector;  // as read, x's included
   Section section;
-  PrintedVector& printed;      // for the result lines; the echo is already written
-  const WeightRow& weights;    // for the current neuron count
+  PrintedVector& printed;    // for the result lines; the echo is already written
+  const WeightRow& weights;  // for the current neuron count
+  const StoreIndex& store;
 };
 
 // The steps in which the drivers differ.

@@ -53,15 +53,13 @@ void PrintLocalMinimum(Energy energy, std::int64_t steps, std::string_view vecto
   if (energy == 0) outputFile.write(kNotClassified);
 }
 
-void PrintEcho(std::string_view vector) {
+void EchoRecognitionVector(std::string_view vector) {
   outputFile.write(vector);
   outputFile.write("\r\n");
 }
 
 void PrintTrailer() { outputFile.write("\r\n"); }
 
-void PrintDistributionMismatch() {
-  outputFile.write(" Recognition data does not match user distribution data \r\n");
-}
+void PrintDistributionMismatch() { outputFile.write(" Recognition data does not match user distribution data \r\n"); }
 
 }  // namespace engine

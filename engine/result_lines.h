@@ -21,7 +21,7 @@ void PrintRetrieval(Energy energy, std::string_view vector);
 void PrintLocalMinimum(Energy energy, std::int64_t steps, std::string_view vector);
 
 // Echo of a recognition vector on a line of its own (PrintedVector::echoText).
-void PrintEcho(std::string_view vector);
+void EchoRecognitionVector(std::string_view vector);
 // The trailer line that most modes write after each vector.
 void PrintTrailer();
 // Written when the section length differs from the output patterns' length.

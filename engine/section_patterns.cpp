@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/pattern_store.h"
-
 namespace engine {
 
 std::int32_t onesOutside(std::string_view vector, Section section) {
@@ -26,25 +24,30 @@ std::size_t SectionPatterns::normalizeInside(std::size_t firstInside) {
   return insideOffsets_.size() - firstInside;
 }
 
-SectionPatterns::SectionPatterns(std::string_view vector, Section section, const Limits& limits)
+SectionPatterns::SectionPatterns(std::string_view vector, Section section, const Limits& limits,
+                                 const StoreIndex& store)
     : outsideOnes_(onesOutside(vector, section)) {
-  const std::int64_t vectorLength = static_cast<std::int64_t>(vector.size());
-  forEachStoredPattern([&](std::span<const std::int32_t> positions) {
+  // What each position of the vector means for a stored pattern.
+  enum : char { kRejects, kOutsideOne, kInside };
+  std::vector<char> kinds(vector.size());
+  for (std::size_t p = 0; p < vector.size(); ++p) {
+    kinds[p] = section.holds(static_cast<std::int64_t>(p)) ? kInside : vector[p] == '1' ? kOutsideOne : kRejects;
+  }
+  const auto keepIfFits = [&](std::span<const std::int32_t> positions) {
     if (static_cast<std::int64_t>(positions.size()) > limits.maxSize) return;
     const std::size_t firstInside = insideOffsets_.size();
     bool fits = true;
     for (const std::int32_t position : positions) {
-      if (section.holds(position)) {
-        const std::int32_t offset = position - section.start;
-        if (offset >= limits.insideLimit) {
-          fits = false;
-          break;
-        }
-        insideOffsets_.push_back(offset);
-      } else if (position < 0 || position >= vectorLength || vector[static_cast<std::size_t>(position)] != '1') {
+      // Positions beyond the vector (stored under an earlier neuron count) are not set.
+      const char kind = static_cast<std::uint32_t>(position) < kinds.size() ? kinds[static_cast<std::size_t>(position)]
+                                                                            : char{kRejects};
+      if (kind == kOutsideOne) continue;
+      const std::int64_t offset = std::int64_t{position} - section.start;
+      if (kind == kRejects || offset >= limits.insideLimit) {
         fits = false;
         break;
       }
+      insideOffsets_.push_back(static_cast<std::int32_t>(offset));
     }
     if (fits) fits = normalizeInside(firstInside) <= limits.maxInside;
     if (!fits) {
@@ -53,7 +56,12 @@ SectionPatterns::SectionPatterns(std::string_view vector, Section section, const
     }
     patterns_.push_back({static_cast<std::int32_t>(positions.size()), static_cast<std::uint32_t>(firstInside),
                          static_cast<std::uint32_t>(insideOffsets_.size() - firstInside)});
-  });
+  };
+  for (const auto& pattern : store.emptyPatterns()) keepIfFits(pattern);
+  for (std::size_t p = 0; p < kinds.size(); ++p) {
+    if (kinds[p] == kRejects) continue;
+    for (const auto& pattern : store.startingAt(static_cast<std::uint32_t>(p))) keepIfFits(pattern);
+  }
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/store_index.h"
+
 namespace engine {
 
 // The section of x's of a recognition vector: positions start .. start + length - 1.
@@ -18,7 +20,8 @@ struct Section {
 // The stored patterns that can lie inside some filling of a vector's section:
 // every position of theirs outside the section is a '1' of the vector. Only
 // their size and their positions inside the section matter from then on, so a
-// recognition vector walks the store once and scores every candidate from this.
+// recognition vector looks at the store once and scores every candidate from
+// this. The order of the patterns is not the store's: every use sums them.
 class SectionPatterns {
  public:
   struct Pattern {
@@ -37,7 +40,7 @@ class SectionPatterns {
     std::int64_t insideLimit = INT64_MAX;
   };
 
-  SectionPatterns(std::string_view vector, Section section, const Limits& limits);
+  SectionPatterns(std::string_view vector, Section section, const Limits& limits, const StoreIndex& store);
 
   // The vector's '1's outside the section.
   std::int32_t outsideOnes() const { return outsideOnes_; }

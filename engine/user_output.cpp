@@ -24,31 +24,32 @@ void RecognitionClass::LoadDistribution() {
   loadedName_ = name;
 }
 
-RecognitionClass::Result RecognitionClass::UserDefinedOutput(const std::string& vector, engine::Section section,
-                                                            const engine::WeightRow& weights, bool print,
-                                                            engine::PrintedVector& printed) {
-  for (std::int32_t p = section.start; p < section.start + section.length; ++p) printed.set(p, '0');
+RecognitionClass::Result RecognitionClass::UserDefinedOutput(const engine::RecognitionVector& v, bool print) {
+  const engine::Section section = v.section;
+  for (std::int32_t p = section.start; p < section.start + section.length; ++p) v.printed.set(p, '0');
   LoadDistribution();
   if (Distribution.length() != section.length) {
     engine::PrintDistributionMismatch();
     return {};
   }
 
-  const engine::SectionPatterns patterns(vector, section, {.maxSize = std::int64_t{engine::onesOutside(vector, section)} + section.length});
+  const engine::SectionPatterns patterns(
+      v.vector, section, {.maxSize = std::int64_t{engine::onesOutside(v.vector, section)} + section.length}, v.store);
   std::vector<engine::Energy> scores(static_cast<std::size_t>(Distribution.count()), 0);
   std::vector<std::int32_t> scored;  // indices with a score, in no order
   for (const auto& pattern : patterns.patterns()) {
     const auto inside = patterns.inside(pattern);
-    const auto index = Distribution.find(Distribution.packed(inside));
+    const auto index = Distribution.FindPattern(Distribution.packed(inside));
     if (!index) continue;
     const std::int64_t ones = std::int64_t{patterns.outsideOnes()} + static_cast<std::int64_t>(inside.size());
     engine::Energy& score = scores[static_cast<std::size_t>(*index)];
     if (score == 0) scored.push_back(*index);
-    engine::addScore(score, weights.at(ones - pattern.size));
+    engine::addScore(score, v.weights.at(ones - pattern.size));
   }
+  // A pattern can be noted twice when its first vote weighed 0.
   std::sort(scored.begin(), scored.end());
-  scored.erase(std::remove_if(scored.begin(), scored.end(), [&](std::int32_t i) { return scores[static_cast<std::size_t>(i)] == 0; }),
-               scored.end());
+  scored.erase(std::unique(scored.begin(), scored.end()), scored.end());
+  std::erase_if(scored, [&](std::int32_t i) { return scores[static_cast<std::size_t>(i)] == 0; });
 
   if (print) {
     outputFile.write(" User defined output neural patterns: \r\n");
@@ -79,6 +80,7 @@ RecognitionClass::Result RecognitionClass::UserDefinedOutput(const std::string& 
   }
   std::string filling;
   Distribution.appendPattern(winner, filling);
-  for (std::int32_t j = 0; j < section.length; ++j) printed.set(section.start + j, filling[static_cast<std::size_t>(j)]);
+  for (std::int32_t j = 0; j < section.length; ++j)
+    v.printed.set(section.start + j, filling[static_cast<std::size_t>(j)]);
   return result;
 }

@@ -7,9 +7,7 @@
 
 #include "engine/distribution_table.h"
 #include "engine/energy.h"
-#include "engine/line_breaker.h"
-#include "engine/section_patterns.h"
-#include "engine/weights.h"
+#include "engine/recognition_frame.h"
 
 // Owner of the user-distribution table between recognition vectors.
 class RecognitionClass {
@@ -23,12 +21,16 @@ class RecognitionClass {
   // ones outside the section are ones of the vector votes, with the weight of
   // its distance, for the first output pattern equal to its part inside the
   // section. With print, writes the listing of the patterns that scored. The
-  // winner (the first of the highest scores) fills the section of printed.
-  Result UserDefinedOutput(const std::string& vector, engine::Section section, const engine::WeightRow& weights,
-                           bool print, engine::PrintedVector& printed);
+  // winner (the first of the highest scores) fills the section of v.printed.
+  Result UserDefinedOutput(const engine::RecognitionVector& v, bool print);
+
+  // A new run reads the user-distribution file afresh, however recently it
+  // was read (file times are too coarse to tell a rewrite within a run apart).
+  void StartRun() { loadedStamp_.reset(); }
 
  private:
-  // The table as the file holds it now; read again only when the file changed.
+  // The table as the file holds it now: read at the first vector of a run and
+  // again whenever the file's size or time has changed since.
   void LoadDistribution();
 
   struct FileStamp {

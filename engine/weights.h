@@ -23,7 +23,7 @@ class WeightRow {
   }
 
  private:
-  std::vector<std::uint32_t> weights_;  // up to the band's last nonzero distance
+  std::vector<std::uint32_t> weights_;  // up to the band's last weighted distance
 };
 
 }  // namespace engine

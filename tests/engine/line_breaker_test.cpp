@@ -37,15 +37,12 @@ const BreakerCase kCases[] = {
     {"no breaks", -1, {-1, -1, -1, -1}, digits(10), digits(10), digits(10)},
     {"one break before 5", 0, {5, -1, -1, -1}, digits(10), "01234\r\n\t56789", "01234\r\n\t56789"},
     {"listed starts", 0, {2, 7, 4, -1}, digits(9), "01\r\n\t23\r\n\t456\r\n\t78", "01\r\n\t23\r\n\t456\r\n\t78"},
-    {"a listed start at N breaks only the result line", 0, {6, -1, -1, -1}, digits(6), digits(6),
-     digits(6) + "\r\n\t"},
+    {"a listed start at N breaks only the result line", 0, {6, -1, -1, -1}, digits(6), digits(6), digits(6) + "\r\n\t"},
     {"width 40 from 40", 40, {40, -1, -1, -1}, digits(160), linesOf(160, 40), linesOf(160, 40) + "\r\n\t"},
     {"width 4 from -1", 4, {-1, -1, -1, -1}, digits(9), "012\r\n\t3456\r\n\t78", "012\r\n\t3456\r\n\t78"},
-    {"width ignores the further starts", 3, {1, 5, -1, -1}, digits(6), "0\r\n\t123\r\n\t45",
-     "0\r\n\t123\r\n\t45"},
+    {"width ignores the further starts", 3, {1, 5, -1, -1}, digits(6), "0\r\n\t123\r\n\t45", "0\r\n\t123\r\n\t45"},
     {"extreme width and start", INT_MAX, {INT_MIN, INT_MIN, INT_MIN, INT_MIN}, digits(5), digits(5), digits(5)},
-    {"width 1 from the lowest start", 1, {INT_MIN, -1, -1, -1}, digits(3), "0\r\n\t1\r\n\t2",
-     "0\r\n\t1\r\n\t2\r\n\t"},
+    {"width 1 from the lowest start", 1, {INT_MIN, -1, -1, -1}, digits(3), "0\r\n\t1\r\n\t2", "0\r\n\t1\r\n\t2\r\n\t"},
 };
 
 TEST(LineBreaker, EchoAndResultFormsFollowTheSettings) {

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/settings.h"
+#include "engine/training.h"
 #include "scratch_files.h"
 
 // The engine's file names pointed into a scratch directory of the test's own;
@@ -22,7 +24,10 @@ class EngineFilesTest : public ::testing::Test {
     engineSettings.distributionFileName = path("patterns.usd");
   }
 
-  void TearDown() override { engineSettings = saved_; }
+  void TearDown() override {
+    kv_ClearNetwork();
+    engineSettings = saved_;
+  }
 
   std::string path(const std::string& name) const { return files_.path(name); }
 
@@ -36,6 +41,28 @@ class EngineFilesTest : public ::testing::Test {
   }
 
   std::string output() const { return readFile(engineSettings.outputFileName); }
+
+  // Trains on a training file of n neurons holding the vectors.
+  void train(int n, const std::vector<std::string>& vectors) {
+    std::string data;
+    for (const auto& v : vectors) data += v + "\n";
+    writeFile(engineSettings.trainingFileName, " *\ntraining set\n*\n" + std::to_string(n) + "\n" + data);
+    ASSERT_EQ(kv_train(0), 0);
+  }
+
+  void writeRecognition(const std::string& data) {
+    writeFile(engineSettings.recognitionFileName, "*\nvectors to fill\n*\n" + data);
+  }
+
+  // The expected texts use "\n" for the file's CR LF.
+  static std::string crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+      if (c == '\n') out += '\r';
+      out += c;
+    }
+    return out;
+  }
 
  private:
   testing_support::ScratchFiles files_;

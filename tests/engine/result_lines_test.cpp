@@ -36,7 +36,7 @@ TEST_F(ResultLinesTest, EveryLineHasItsExactText) {
        "10  7\r\nretraining pattern is suggested\r\n"},
       {"local minimum of energy 0", [] { engine::PrintLocalMinimum(0, 3, "10"); },
        "10  0\r\n pattern can not be classified \r\n"},
-      {"echo", [] { engine::PrintEcho("0x1"); }, "0x1\r\n"},
+      {"echo", [] { engine::EchoRecognitionVector("0x1"); }, "0x1\r\n"},
       {"mismatch", [] { engine::PrintDistributionMismatch(); },
        " Recognition data does not match user distribution data \r\n"},
   };

@@ -19,10 +19,10 @@ constexpr WeightCase kWeightCases[] = {
     {3, 2, 20, 8},
     {5, 1, 20, 1},
     {6, 1, 20, 0},
-    {1, 2, 20, 0},          // more ones in the pattern than in the candidate
-    {5, -1, 20, 0},         // negative pattern size
+    {1, 2, 20, 0},   // more ones in the pattern than in the candidate
+    {5, -1, 20, 0},  // negative pattern size
     {1, 2, 100000, 0},
-    {7, 7, 0, 16},          // N up to 23, zero and negative included, takes the first band
+    {7, 7, 0, 16},  // N up to 23, zero and negative included, takes the first band
     {7, 7, -5, 16},
     {7, 7, 23, 16},
     {7, 7, 24, 1024},
