@@ -19,7 +19,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <new>
 
 #include "platform/command_binding.h"
 #include "platform/control_bar.h"
@@ -207,6 +209,7 @@ struct MdiFrame::Impl {
   std::unique_ptr<StatusBar> statusBar;
   std::function<std::string(CommandId)> hintOf;
   std::function<bool(CommandId)> commandFilter;
+  std::function<void(const std::string&)> commandFailure;
   // Answers every command of the menu bar, so that menu items pass the filter too.
   CommandTarget menuGate;
 };
@@ -336,9 +339,22 @@ CommandTarget* MdiFrame::commandStart() {
   return impl_->client.get();
 }
 
+void MdiFrame::setCommandFailureHandler(std::function<void(const std::string&)> handler) {
+  impl_->commandFailure = std::move(handler);
+}
+
 bool MdiFrame::sendCommand(CommandId id) {
   if (impl_->commandFilter && impl_->commandFilter(id)) return true;
-  return commandStart()->runCommand(id);
+  if (!impl_->commandFailure) return commandStart()->runCommand(id);
+  // The toolkit's event loop must not be unwound by an exception.
+  try {
+    return commandStart()->runCommand(id);
+  } catch (const std::bad_alloc&) {
+    impl_->commandFailure("Out of memory");
+  } catch (const std::exception& exception) {
+    impl_->commandFailure(exception.what());
+  }
+  return true;
 }
 
 bool MdiFrame::commandEnabled(CommandId id) { return commandStart()->commandEnabled(id); }

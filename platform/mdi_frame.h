@@ -92,6 +92,9 @@ class MdiFrame : public CommandTarget {
   // Sees every command of the menu, the accelerators, the control bar and
   // sendCommand before it runs; returning true consumes it.
   void setCommandFilter(std::function<bool(CommandId)> filter);
+  // Told the text of an exception that a command of the frame let out (the
+  // command has ended); without a handler the exception travels on.
+  void setCommandFailureHandler(std::function<void(const std::string& text)> handler);
   // Files dropped anywhere on the frame.
   void setDropHandler(std::function<void(const std::vector<FileDrop>&)> handler);
   // Asked before the frame closes (and before its documents are asked).

@@ -10,7 +10,8 @@
 
 namespace {
 
-// An exception that leaves the run ends it with its text in a box.
+// An exception that leaves the run ends it with its text in a box (one that
+// leaves a command is shown by the application itself).
 int ReportException(const char* text) {
   if (platform::Application::instance() != nullptr) {
     platform::showMessage(nullptr, text, "Exception");

@@ -24,6 +24,7 @@ tamrixApp::~tamrixApp() {
 
 void tamrixApp::InitInstance() {
   InitMainWindow();
+  frame_->setCommandFailureHandler([this](const std::string& text) { EndWithException(text); });
   frame_->show();
   frame_->setDropHandler([this](const std::vector<platform::FileDrop>& drop) { EvDropFiles(drop); });
 }
@@ -31,6 +32,11 @@ void tamrixApp::InitInstance() {
 int tamrixApp::Run() {
   InitInstance();
   return run();
+}
+
+void tamrixApp::EndWithException(const std::string& text) {
+  platform::showMessage(nullptr, text, "Exception");
+  quit(-1);
 }
 
 int tamrixApp::ShowBox(const std::string& caption, const std::string& text, Buttons buttons, Icon icon) {

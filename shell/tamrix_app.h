@@ -32,8 +32,12 @@ class tamrixApp : public platform::Application, public UserInterface {
 
   // Creates and shows the main window and lets it accept dropped files.
   void InitInstance();
-  // InitInstance, then the message loop until the main window closes.
+  // InitInstance, then the message loop until the main window closes;
+  // returns -1 when an exception ended it.
   int Run();
+  // Shows the text of an exception that left a command, captioned
+  // "Exception", and ends the run with -1.
+  void EndWithException(const std::string& text);
 
   // The close query of the main window: always allows the close.
   bool CanClose();

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <new>
 
 #include "platform/control_bar.h"
 #include "platform/mdi_frame.h"
@@ -177,6 +179,25 @@ TEST(MainWindow, ScreenshotWithTwoDocuments) {
   running.frame().updateCommandStates();
   ASSERT_TRUE(running.frame().saveImage(picture));
   EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindow, AnExceptionThatLeavesACommandIsShownAndEndsTheRunWithMinusOne) {
+  RunningApp running(TestName());
+  running.app().addCommand(cmd::kHelpAbout, [] { throw std::bad_alloc(); });
+  BoxSeen seen;
+  int result = 0;
+  WhenModalAppears([&seen](QWidget* modal) { seen = ReadAndAnswer(modal, QMessageBox::Ok); },
+                   [&] {
+                     QTimer::singleShot(0, [&running] { running.frame().sendCommand(cmd::kHelpAbout); });
+                     result = running.app().run();
+                   });
+  EXPECT_EQ(seen.caption, "Exception");
+  EXPECT_EQ(seen.text, "Out of memory");
+  EXPECT_EQ(result, -1);
 }
 
 }  // namespace
