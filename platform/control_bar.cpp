@@ -1,0 +1,112 @@
+#include "platform/control_bar.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolBar>
+#include <QToolButton>
+#include <vector>
+
+#include "platform/mdi_frame_qt.h"
+
+namespace platform {
+namespace {
+
+// The gadget window's font: 10 points, neither bold nor italic.
+constexpr int kBarFontPoints = 10;
+
+// The button's picture: its glyph text, a little smaller than the bar's
+// font, on at least a square of one and a half lines.
+QPixmap glyphPicture(const QString& glyph, QFont font) {
+  font.setPointSize(font.pointSize() - 2);
+  const QFontMetrics metrics(font);
+  const int side = metrics.height() * 3 / 2;
+  const int width = std::max(side, metrics.horizontalAdvance(glyph) + metrics.averageCharWidth());
+  QPixmap picture(width, side);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(picture.rect(), Qt::AlignCenter, glyph);
+  return picture;
+}
+
+// Shows the button's hint while the mouse is on it.
+class HintWatcher : public QObject {
+ public:
+  HintWatcher(MdiFrame& frame, CommandId id, QObject* parent) : QObject(parent), frame_(frame), id_(id) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Enter) frame_.showHint(id_);
+    if (event->type() == QEvent::Leave) frame_.clearHint();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  MdiFrame& frame_;
+  CommandId id_;
+};
+
+}  // namespace
+
+struct ControlBar::Impl {
+  MdiFrame& frame;
+  QToolBar* bar = nullptr;
+  std::vector<std::pair<CommandId, QToolButton*>> buttons;
+};
+
+ControlBar::ControlBar(MdiFrame& frame) : impl_(std::make_unique<Impl>(Impl{frame, nullptr, {}})) {
+  QMainWindow* window = mainWindowOf(frame);
+  impl_->bar = new QToolBar(window);
+  impl_->bar->setObjectName(QStringLiteral("control-bar"));
+  impl_->bar->setMovable(false);
+  impl_->bar->setFloatable(false);
+  QFont font = impl_->bar->font();
+  font.setPointSize(kBarFontPoints);
+  font.setBold(false);
+  font.setItalic(false);
+  impl_->bar->setFont(font);
+  impl_->bar->setIconSize(QSize(0, 0));
+  window->addToolBar(Qt::TopToolBarArea, impl_->bar);
+}
+
+ControlBar::~ControlBar() = default;
+
+void ControlBar::addButton(CommandId id, const std::string& glyph) {
+  auto* button = new QToolButton(impl_->bar);
+  button->setObjectName(QStringLiteral("button-%1").arg(id));
+  const QPixmap picture = glyphPicture(QString::fromLatin1(glyph.c_str()), impl_->bar->font());
+  button->setIcon(QIcon(picture));
+  // The bar gives every button its icon size: room for the widest glyph.
+  impl_->bar->setIconSize(impl_->bar->iconSize().expandedTo(picture.size()));
+  button->setAutoRaise(true);
+  button->setEnabled(false);
+  button->installEventFilter(new HintWatcher(impl_->frame, id, button));
+  MdiFrame* frame = &impl_->frame;
+  QObject::connect(button, &QToolButton::clicked, button, [frame, id] { frame->sendCommand(id); });
+  impl_->bar->addWidget(button);
+  impl_->buttons.emplace_back(id, button);
+}
+
+void ControlBar::addSeparator(int widthInPixels) {
+  auto* gap = new QWidget(impl_->bar);
+  gap->setFixedWidth(widthInPixels);
+  impl_->bar->addWidget(gap);
+}
+
+void ControlBar::updateStates() {
+  for (auto& [id, button] : impl_->buttons) button->setEnabled(impl_->frame.commandEnabled(id));
+}
+
+int ControlBar::buttonCount() const { return static_cast<int>(impl_->buttons.size()); }
+
+CommandId ControlBar::buttonCommand(int index) const { return impl_->buttons.at(index).first; }
+
+bool ControlBar::buttonEnabled(int index) const { return impl_->buttons.at(index).second->isEnabled(); }
+
+void ControlBar::click(int index) { impl_->buttons.at(index).second->click(); }
+
+}  // namespace platform

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <new>
+
+#include "platform/control_bar.h"
+#include "platform/mdi_frame.h"
+#include "platform/status_bar.h"
+#include "prediction/settings.h"
+#include "resources/command_ids.h"
+#include "resources/string_table.h"
+#include "running_app.h"
+
+namespace {
+
+std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+TEST(MainWindow, IsTitledWithTheProgramsNameAndCarriesTheMenuBarOfPopups) {
+  RunningApp running(TestName());
+  EXPECT_EQ(running.frame().title(), "Quentivar Vantorique");
+  EXPECT_EQ(running.window()->windowTitle(), "Quentivar Vantorique");
+  QStringList captions;
+  for (QAction* action : running.window()->menuBar()->actions()) captions << action->text().remove('&');
+  EXPECT_EQ(captions.join('|').toStdString(),
+            "File|Edit|Data|Real|Integer|AvgMax|3-Average|10-Average|Batch|Example|Window|Help");
+}
+
+TEST(MainWindow, WithoutADocumentOnlyTheClientFrameAndApplicationCommandsAreEnabled) {
+  RunningApp running(TestName());
+  EXPECT_EQ(running.popupItems("File"),
+            (std::vector<std::string>{"New", "Open...", "Close (disabled)", "-", "Save (disabled)",
+                                      "Save As... (disabled)", "Revert to Saved (disabled)", "-",
+                                      "Print Preview... (disabled)", "Print... (disabled)",
+                                      "Print Setup... (disabled)", "-", "Exit"}));
+  for (const std::string& item : running.popupItems("Edit")) {
+    EXPECT_TRUE(item == "-" || item.ends_with("(disabled)")) << item;
+  }
+  EXPECT_EQ(running.popupItems("Window"),
+            (std::vector<std::string>{"Cascade", "Tile", "Arrange Icons", "Close All"}));
+  EXPECT_EQ(running.popupItems("Help"),
+            (std::vector<std::string>{"Contents", "Using help", "-", "Note", "About... (disabled)"}));
+}
+
+TEST(MainWindow, WithADocumentItsCommandsAreEnabledByTheDocumentsEnablers) {
+  RunningApp running(TestName());
+  running.choose("File", "New");
+  const std::vector<std::string> file = running.popupItems("File");
+  EXPECT_EQ(file[2], "Close");
+  EXPECT_EQ(file[4], "Save (disabled)") << "an untitled unmodified document";
+  EXPECT_EQ(file[5], "Save As...");
+  EXPECT_EQ(file[6], "Revert to Saved (disabled)");
+  const std::vector<std::string> edit = running.popupItems("Edit");
+  EXPECT_EQ(edit[0], "Undo\tAlt+BkSp (disabled)");
+  EXPECT_EQ(edit[2], "Cut\tShift+Del (disabled)");
+  EXPECT_EQ(edit[6], "Clear All\tCtrl+Del");
+  EXPECT_EQ(edit[7], "Select All");
+  EXPECT_EQ(edit[14], "Font...");
+  const std::vector<std::string> window = running.popupItems("Window");
+  ASSERT_EQ(window.size(), 6u) << "the document list follows the commands";
+  EXPECT_EQ(window[5], "1 Document - 0");
+}
+
+TEST(MainWindow, FileNewNumbersTheUntitledDocumentsAndFollowsAMaximisedActiveOne) {
+  RunningApp running(TestName());
+  for (int i = 0; i < 3; ++i) running.choose("File", "New");
+  EXPECT_EQ(running.documentTitles(), (std::vector<std::string>{"Document - 0", "Document - 1", "Document - 2"}));
+  EXPECT_EQ(running.app().MDIClient->DocumentCount, 3);
+  running.frame().client().activeChild()->setMaximized(true);
+  running.choose("File", "New");
+  platform::MdiChild* newest = running.frame().client().activeChild();
+  EXPECT_EQ(newest->title(), "Document - 3");
+  EXPECT_TRUE(newest->isMaximized());
+}
+
+TEST(MainWindow, TheStatusBarFollowsTheCaretAndTheSizeWhileTyping) {
+  RunningApp running(TestName());
+  running.choose("File", "New");
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClicks(focus, "abc");
+  QTest::keyClick(focus, Qt::Key_Return);
+  QTest::keyClicks(focus, "de");
+  running.settle();
+  platform::StatusBar& bar = *running.app().StatusBar;
+  EXPECT_EQ(bar.fieldText(1), "2:3");
+  EXPECT_EQ(bar.fieldText(2), "9") << "abc CR LF de CR LF";
+  EXPECT_FALSE(bar.indicatorOn(platform::Indicator::Overtype));
+  QTest::keyClick(focus, Qt::Key_Insert);
+  EXPECT_TRUE(bar.indicatorOn(platform::Indicator::Overtype));
+}
+
+TEST(MainWindow, TheControlBarHoldsNineteenButtonsThatFollowTheirCommandsAndShowTheirHints) {
+  RunningApp running(TestName());
+  platform::ControlBar& bar = running.frame().controlBar();
+  ASSERT_EQ(bar.buttonCount(), 19);
+  const std::vector<int> ids = {24331, 24332, 24333, 551,   552,   553,   555,   557,   556,  558,
+                                560,   559,   24322, 24323, 24324, 24321, 24337, 24340, 2001};
+  for (int i = 0; i < bar.buttonCount(); ++i) {
+    EXPECT_EQ(bar.buttonCommand(i), ids[i]);
+    EXPECT_TRUE(LoadString(ids[i]).has_value()) << ids[i];
+  }
+  running.frame().updateCommandStates();
+  EXPECT_TRUE(bar.buttonEnabled(0));   // New
+  EXPECT_FALSE(bar.buttonEnabled(2));  // Save
+  EXPECT_TRUE(bar.buttonEnabled(18));  // Help Contents
+
+  bar.click(0);
+  running.settle();
+  EXPECT_EQ(running.documentTitles().size(), 1u);
+
+  QWidget* openButton = running.window()->findChild<QWidget*>("button-24332");
+  ASSERT_NE(openButton, nullptr);
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(openButton, &enter);
+  EXPECT_EQ(running.app().StatusBar->fieldText(0), "Opens an existing document");
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(openButton, &leave);
+  EXPECT_EQ(running.app().StatusBar->fieldText(0), "");
+}
+
+TEST(MainWindow, TheHighlightedMenuItemShowsItsHintInTheMessageField) {
+  RunningApp running(TestName());
+  QMenu* window = running.popup("Window");
+  emit window->aboutToShow();
+  emit window->hovered(window->actions()[1]);
+  EXPECT_EQ(running.app().StatusBar->fieldText(0), "Tiles open windows");
+  emit window->aboutToHide();
+  EXPECT_EQ(running.app().StatusBar->fieldText(0), "");
+}
+
+TEST(MainWindow, AcceleratorsReachTheFrameBeforeTheEditor) {
+  RunningApp running(TestName());
+  running.choose("File", "New");
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClicks(focus, "hello");
+  QTest::keyClick(focus, Qt::Key_Delete, Qt::ControlModifier);  // Clear All
+  running.settle();
+  EXPECT_EQ(running.app().StatusBar->fieldText(2), "2") << "one empty line";
+  QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);  // Undo
+  running.settle();
+  EXPECT_EQ(running.app().StatusBar->fieldText(2), "7");
+}
+
+TEST(MainWindow, WindowCommandsArrangeAndCloseAllDocuments) {
+  RunningApp running(TestName());
+  running.choose("File", "New");
+  running.choose("File", "New");
+  running.choose("Window", "Tile");
+  running.choose("Window", "Cascade");
+  running.choose("Window", "Close All");
+  running.settle();
+  EXPECT_TRUE(running.documentTitles().empty());
+}
+
+TEST(MainWindow, ClosingTheProgramAsksNoQuestionOfItsOwn) {
+  RunningApp running(TestName());
+  EXPECT_TRUE(running.app().CanClose());
+  running.choose("File", "Exit");
+  EXPECT_FALSE(running.frame().isVisible());
+}
+
+TEST(MainWindow, ScreenshotWithTwoDocuments) {
+  const std::string picture = std::filesystem::current_path() / "main_window.png";
+  RunningApp running(TestName());
+  running.window()->resize(900, 600);
+  RunningApp::writeFile("series.txt", "* A series *\n1\n10\n20\n30\n");
+  const std::string name = "series.txt";
+  running.app().MDIClient->OpenDocument(&name);
+  running.choose("File", "New");
+  running.choose("Window", "Tile");
+  QTest::keyClicks(QApplication::focusWidget(), "typed text");
+  running.settle();
+  running.frame().updateCommandStates();
+  ASSERT_TRUE(running.frame().saveImage(picture));
+  EXPECT_GT(std::filesystem::file_size(picture), 1000u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindow, AnExceptionThatLeavesACommandIsShownAndEndsTheRunWithMinusOne) {
+  RunningApp running(TestName());
+  running.app().addCommand(cmd::kHelpAbout, [] { throw std::bad_alloc(); });
+  BoxSeen seen;
+  int result = 0;
+  WhenModalAppears([&seen](QWidget* modal) { seen = ReadAndAnswer(modal, QMessageBox::Ok); },
+                   [&] {
+                     QTimer::singleShot(0, [&running] { running.frame().sendCommand(cmd::kHelpAbout); });
+                     result = running.app().run();
+                   });
+  EXPECT_EQ(seen.caption, "Exception");
+  EXPECT_EQ(seen.text, "Out of memory");
+  EXPECT_EQ(result, -1);
+}
+
+}  // namespace

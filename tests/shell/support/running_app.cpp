@@ -1,0 +1,144 @@
+#include "running_app.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/settings.h"
+#include "examples/settings.h"
+#include "platform/mdi_frame.h"
+#include "platform/mdi_frame_qt.h"
+#include "prediction/settings.h"
+#include "shell/program_parts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int argc = 1;
+char name[] = "shell_tests";
+char* argv[] = {name, nullptr};
+
+QString withoutMnemonic(QString text) { return text.remove('&'); }
+
+}  // namespace
+
+RunningApp::RunningApp(const std::string& caseName) {
+  engineSettings = EngineSettings{};
+  exampleSettings = ExampleSettings{};
+  predictionSettings = PredictionSettings{};
+  previous_ = fs::current_path().string();
+  directory_ = (fs::temp_directory_path() / ("qv_shell_" + caseName)).string();
+  fs::remove_all(directory_);
+  fs::create_directories(directory_);
+  fs::current_path(directory_);
+  app_ = std::make_unique<tamrixApp>(argc, argv, ProgramDocuments(), ProgramOperations());
+  app_->InitInstance();
+  settle();
+}
+
+RunningApp::~RunningApp() {
+  app_.reset();
+  fs::current_path(previous_);
+  fs::remove_all(directory_);
+}
+
+QMainWindow* RunningApp::window() { return platform::mainWindowOf(frame()); }
+
+void RunningApp::settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+std::vector<std::string> RunningApp::documentTitles() {
+  std::vector<std::string> titles;
+  for (platform::MdiChild* child : frame().client().children()) titles.push_back(child->title());
+  return titles;
+}
+
+QMenu* RunningApp::popup(const QString& caption) {
+  for (QAction* action : window()->menuBar()->actions()) {
+    if (action->menu() != nullptr && withoutMnemonic(action->text()) == caption) return action->menu();
+  }
+  return nullptr;
+}
+
+std::vector<std::string> RunningApp::popupItems(const QString& caption) {
+  std::vector<std::string> items;
+  QMenu* menu = popup(caption);
+  if (menu == nullptr) return items;
+  emit menu->aboutToShow();
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) {
+      items.push_back("-");
+      continue;
+    }
+    std::string text = withoutMnemonic(action->text()).toStdString();
+    if (!action->isEnabled()) text += " (disabled)";
+    items.push_back(text);
+  }
+  emit menu->aboutToHide();
+  return items;
+}
+
+void RunningApp::choose(const QString& popupCaption, const QString& itemCaption) {
+  QMenu* menu = popup(popupCaption);
+  emit menu->aboutToShow();
+  for (QAction* action : menu->actions()) {
+    if (withoutMnemonic(action->text()).section('\t', 0, 0) == itemCaption) {
+      action->trigger();
+      break;
+    }
+  }
+  emit menu->aboutToHide();
+  settle();
+}
+
+void RunningApp::writeFile(const std::string& fileName, const std::string& contents) {
+  std::ofstream(fileName, std::ios::binary) << contents;
+}
+
+void WhenModalAppears(const std::function<void(QWidget*)>& onModal, const std::function<void()>& act) {
+  WhenModalsAppear({onModal}, act);
+}
+
+void WhenModalsAppear(const std::vector<std::function<void(QWidget*)>>& onModals, const std::function<void()>& act) {
+  QTimer timer;
+  std::size_t next = 0;
+  QPointer<QWidget> last;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || modal == last.data()) return;
+    last = modal;
+    if (++next == onModals.size()) timer.stop();
+    onModals[next - 1](modal);
+  });
+  timer.start(10);
+  act();
+}
+
+BoxSeen ReadAndAnswer(QWidget* modal, int button) {
+  BoxSeen seen;
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  if (box == nullptr) {
+    modal->close();
+    return seen;
+  }
+  seen.caption = box->windowTitle().toStdString();
+  seen.text = box->text().toStdString();
+  seen.buttons = static_cast<int>(box->standardButtons());
+  seen.icon = static_cast<int>(box->icon());
+  if (QAbstractButton* answer = box->button(static_cast<QMessageBox::StandardButton>(button))) {
+    answer->click();
+  } else {
+    box->close();
+  }
+  return seen;
+}
