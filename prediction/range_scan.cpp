@@ -10,13 +10,13 @@ enum class Scanned { values, growthRates };
 
 // Sets the range of each variable over the scanned rows: the values, or the
 // growth rates of rows 1 .. rows-1 (none for a single row: the range stays 0).
-int scanRange(Scanned scanned, std::uint32_t largestCount, int rows, std::vector<float>& maxima,
+int scanRange(Scanned scanned, std::uint32_t smallestCount, int rows, std::vector<float>& maxima,
               std::vector<float>& minima) {
   TextReader series(predictionSettings.inputFileName);
   if (!series.isOpen()) return 1;
   std::uint32_t count = 0;
   if (int result = skipCommentAndCount(series, count); result != 0) return result;
-  if (count < 1 || count > largestCount) return 2;
+  if (count < smallestCount || count > 9999) return 2;
   if (maxima.size() < count) maxima.resize(count, 0.0f);
   if (minima.size() < count) minima.resize(count, 0.0f);
   std::fill_n(maxima.begin(), count, 0.0f);
@@ -50,9 +50,10 @@ float snapAwayFromZero(float value) {
 }
 
 int ScanLinearRange(int rows, std::vector<float>& maxima, std::vector<float>& minima) {
-  return scanRange(Scanned::values, 9999, rows, maxima, minima);
+  return scanRange(Scanned::values, 1, rows, maxima, minima);
 }
 
 int ScanGrowthRange(int rows, std::vector<float>& maxima, std::vector<float>& minima) {
-  return scanRange(Scanned::growthRates, 9999, rows, maxima, minima);
+  // A count of 0 scans rows of no values.
+  return scanRange(Scanned::growthRates, 0, rows, maxima, minima);
 }

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "prediction/encoders.h"
 #include "prediction/enumeration.h"
@@ -57,6 +58,21 @@ TEST_F(EncoderTest, ExponentialAndEnumerativeOpenAllFilesBeforeChecking) {
     EXPECT_EQ(read("example1.trn"), "");
     EXPECT_EQ(read("example1.rec"), "");
     EXPECT_EQ(read("example1.usd"), "");
+  }
+}
+
+// The linear scan wants a count of 1 .. 9,999; the growth scan refuses only
+// counts of 10,000 or more.
+TEST_F(EncoderTest, RangeScansRefuseTheirCounts) {
+  struct Case {
+    const char* input;
+    int linear, growth;
+  } cases[] = {{"**0 1 2", 2, 0}, {"**10000 1 2", 2, 2}, {"**9999 1 2", 0, 0}, {"no comment", 2, 2}, {"* open", 3, 3}};
+  for (const Case& c : cases) {
+    write("example2a.txt", c.input);
+    std::vector<float> maxima, minima;
+    EXPECT_EQ(ScanLinearRange(1, maxima, minima), c.linear) << c.input;
+    EXPECT_EQ(ScanGrowthRange(1, maxima, minima), c.growth) << c.input;
   }
 }
 
