@@ -1,32 +1,35 @@
 #pragma once
 
-// Command ids of the main window's menu, accelerators and control bar.
+#include "editor/window/command_ids.h"
+
+// Command ids of the main window's menu, accelerators and control bar; the
+// document window's commands keep the numbers the editor defines.
 namespace cmd {
 
 // File
 inline constexpr int kFileNew = 24331;
 inline constexpr int kFileOpen = 24332;
-inline constexpr int kFileSave = 24333;
-inline constexpr int kFileSaveAs = 24334;
-inline constexpr int kFileClose = 24339;
-inline constexpr int kFileRevert = 20002;
+inline constexpr int kFileSave = editor::command::FileSave;
+inline constexpr int kFileSaveAs = editor::command::FileSaveAs;
+inline constexpr int kFileClose = editor::command::FileClose;
+inline constexpr int kFileRevert = editor::command::FileRevert;
 inline constexpr int kFilePrint = 24337;
 inline constexpr int kFilePrintSetup = 24338;
 inline constexpr int kFilePrintPreview = 24340;
 inline constexpr int kFileExit = 24310;
 
 // Edit
-inline constexpr int kEditUndo = 24321;
-inline constexpr int kEditCut = 24322;
-inline constexpr int kEditCopy = 24323;
-inline constexpr int kEditPaste = 24324;
-inline constexpr int kEditDelete = 24325;
-inline constexpr int kEditClearAll = 24326;
-inline constexpr int kEditFind = 24351;
-inline constexpr int kEditReplace = 24352;
-inline constexpr int kEditFindNext = 24353;
-inline constexpr int kEditFont = 20000;
-inline constexpr int kEditSelectAll = 20001;
+inline constexpr int kEditUndo = editor::command::EditUndo;
+inline constexpr int kEditCut = editor::command::EditCut;
+inline constexpr int kEditCopy = editor::command::EditCopy;
+inline constexpr int kEditPaste = editor::command::EditPaste;
+inline constexpr int kEditDelete = editor::command::EditDelete;
+inline constexpr int kEditClearAll = editor::command::EditClear;
+inline constexpr int kEditFind = editor::command::EditFind;
+inline constexpr int kEditReplace = editor::command::EditReplace;
+inline constexpr int kEditFindNext = editor::command::EditFindNext;
+inline constexpr int kEditFont = editor::command::EditFont;
+inline constexpr int kEditSelectAll = editor::command::EditSelectAll;
 
 // Data
 inline constexpr int kDataLink = 551;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <set>
 
 #include "platform/accelerators.h"
@@ -77,6 +79,41 @@ TEST(Resources, EveryMenuCommandButSelectAllHasAHint) {
   check(MainMenu());
   EXPECT_EQ(LoadString(kUntitledDocumentString), "Document");
   EXPECT_FALSE(LoadString(20001));
+}
+
+// A popup's items as their ids, "|" for a separator.
+std::string IdsOf(const platform::MenuItem& popup) {
+  std::string ids;
+  for (const platform::MenuItem& item : popup.items) {
+    if (!ids.empty()) ids += ' ';
+    ids += item.isSeparator() ? std::string("|") : std::to_string(item.command);
+  }
+  return ids;
+}
+
+struct PopupCase {
+  const char* caption;
+  const char* ids;
+};
+
+TEST(Resources, ThePredictionPopupsCarryTheirMnemonicsAndSeparators) {
+  const PopupCase cases[] = {
+      {"&Data", "551 552 553 554"},
+      {"Rea&l", "555 556 557 | 558 559 560 | 561 562 563"},
+      {"Int&eger", "588 589 590 | 591 592 593"},
+      {"AvgMa&x", "594 595 596 | 597 598 599 | 600 601 602 | 603 604 605"},
+      {"&3-Average", "610 611 612 | 613 614 615 | 616 617 618"},
+      {"&10-Average", "620 621 622 | 623 624 625 | 626 627 628"},
+      {"Batc&h", "565 566 567"},
+      {"&Example", "570 571 | 572 573 574 575 576 577 578 | 581 582 583 584 585 | 586"},
+  };
+  for (const PopupCase& c : cases) {
+    const auto& menu = MainMenu();
+    const auto popup =
+        std::find_if(menu.begin(), menu.end(), [&c](const auto& item) { return item.caption == c.caption; });
+    ASSERT_NE(popup, menu.end()) << c.caption;
+    EXPECT_EQ(IdsOf(*popup), c.ids) << c.caption;
+  }
 }
 
 }  // namespace
