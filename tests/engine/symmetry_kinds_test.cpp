@@ -95,6 +95,20 @@ TEST_F(SymmetryKinds, FortyByFortySegmentStoresTheExpectedNumberOfVariants) {
   }
 }
 
+TEST_F(SymmetryKinds, TenByTenImageGivesTenSizes) {
+  // Ones at the corners of a 10 x 10 box: not reduced; sizes 10, 13, ..., 37
+  // at (41 - W)^2 offsets each, all sparse: 2 + 961 + 784 + ... + 16.
+  const auto patterns = stored(21, imageVector({{10, 20}, {19, 29}}));
+  ASSERT_EQ(patterns.size(), 2u + 3805u);
+  // The last is size 37 (factor 3.7) at (3, 3): 4 x 4 blocks at 3 and 36.
+  std::vector<std::int32_t> last = {1};
+  for (int y : {3, 4, 5, 6})
+    for (int x : {3, 4, 5, 6}) last.push_back(kSegmentStart + x + y * kSide);
+  for (int y : {36, 37, 38, 39})
+    for (int x : {36, 37, 38, 39}) last.push_back(kSegmentStart + x + y * kSide);
+  EXPECT_EQ(patterns.back(), last);
+}
+
 TEST_F(SymmetryKinds, OneDimensionalScalingOfTheWholeSegmentAsALine) {
   // The same 1600 cells as a line: r = 1, step 160, offset step 54; lengths
   // 1, 161, 321, 481 and 641 stay below 800 ones at 30, 27, 24, 21 and 18 offsets.

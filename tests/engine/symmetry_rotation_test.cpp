@@ -58,6 +58,12 @@ TEST(Rotation, TurningAboutTheOffCentrePoint) {
       {"turned above the top is lost", even, quarterTurn, {{39, 0}}, {}},
       {"half turn just left of column 0 lands in it", even, engine::rotationAngle(18, engine::kRotationStep),
        {{39, 19}}, {{0, 18}}},
+      // Turned past the right (step 4) or left (step 22) edge, the corner is
+      // lost while its row is still inside; the centre stays in its column.
+      {"turned past the right edge is lost", even, engine::rotationAngle(4, engine::kRotationStep),
+       {{19, 19}, {39, 39}}, {{19, 18}}},
+      {"turned past the left edge is lost", even, engine::rotationAngle(22, engine::kRotationStep),
+       {{19, 19}, {39, 39}}, {{19, 18}}},
   };
   engine::CellCanvas canvas(even.cellCount());
   for (const auto& c : cases) {
@@ -67,6 +73,27 @@ TEST(Rotation, TurningAboutTheOffCentrePoint) {
     for (const auto& [x, y] : c.turned) expected.push_back(cellAt(c.segment, x, y));
     engine::rotate2D(cells, c.segment, c.angle, canvas, turned);
     EXPECT_EQ(turned, expected);
+  }
+}
+
+TEST(Rotation, ACentredColumnMergesIntoRowZeroOnlyWhenItSpansAllButOneRow) {
+  // A column of `rows` ones from row 0 of a 40 x 40 segment, centred, then
+  // turned by angle 0: every row moves up one, and rows 0 and 1 merge only
+  // when the centred column still starts at row 0.
+  const SegmentGeometry segment{0, 40, 40};
+  struct Case {
+    int rows, centredTop, turnedRows;
+  };
+  engine::CellCanvas canvas(segment.cellCount());
+  for (const Case& c : {Case{37, 1, 37}, Case{38, 1, 38}, Case{39, 0, 38}, Case{40, 0, 39}}) {
+    SCOPED_TRACE(c.rows);
+    std::vector<std::int32_t> column, turned;
+    for (int y = 0; y < c.rows; ++y) column.push_back(cellAt(segment, 5, y));
+    const std::vector<std::int32_t> centred = engine::centre2D(column, segment);
+    EXPECT_EQ(centred.front() / segment.width, c.centredTop);
+    engine::rotate2D(centred, segment, 0.0f, canvas, turned);
+    EXPECT_EQ(turned.size(), static_cast<std::size_t>(c.turnedRows));
+    EXPECT_EQ(turned.front() / segment.width, c.centredTop == 0 ? 0 : c.centredTop - 1);
   }
 }
 

@@ -121,6 +121,27 @@ TEST(Scaling1D, LengthsAndOffsetsOfALongSegment) {
   EXPECT_EQ(variants[firstOf14].substr(0, 16), "1110000000111000");
 }
 
+TEST(Scaling1D, SegmentCounterSizedLine) {
+  // L = 120, span 11 + 56 zeros + 11 (s = 2) reduces to 1 + 28 zeros + 1
+  // (r = 30): step 12 and offset step 5 give the 8 lengths 30 to 114, with
+  // 19, 16, 14, 11, 9, 7, 4 and 2 offsets; none reaches 60 ones.
+  const std::string span = "11" + std::string(56, '0') + "11";
+  const std::string input = "1" + std::string(10, '0') + span + std::string(50, '0') + "0";
+  const auto variants = variantsOf(engine::storeScalings1D, input, {1, 120, 1});
+  ASSERT_EQ(variants.size(), 82u);
+  const auto withOnesAt = [](std::initializer_list<int> cells) {
+    std::string segment(120, '0');
+    for (int cell : cells) segment.at(static_cast<std::size_t>(cell)) = '1';
+    return "1" + segment + "0";
+  };
+  EXPECT_EQ(variants[0], withOnesAt({0, 29}));
+  EXPECT_EQ(variants[18], withOnesAt({90, 119}));
+  // Length 42 (factor 1.4): the second one starts at trunc(29 x 1.4) = 40.
+  EXPECT_EQ(variants[19], withOnesAt({0, 40}));
+  // Length 114 (factor 3.8): runs of 3 cells at 0 and trunc(29 x 3.8) = 110.
+  EXPECT_EQ(variants[81], withOnesAt({5, 6, 7, 115, 116, 117}));
+}
+
 TEST(Scaling1D, SparsenessCountsTheWholeVector) {
   struct Case {
     const char* what;

@@ -154,6 +154,26 @@ TEST(Scaling2D, SparsenessBoundIsHalfTheSegment) {
   EXPECT_TRUE(variantsOf(engine::storeScalings2D, eight, {0, 4, 4}).empty());
 }
 
+TEST(Scaling2D, FortyByFortyVariantsNeedFewerThan800Ones) {
+  EXPECT_EQ(engine::sparseBound2D({0, 40, 40}), 800);
+  // 40 x 40 segment after an outside one: the first 19 rows filled and a
+  // part of row 19, so that the input holds 799 or 800 ones in all.
+  struct Case {
+    int onesInRow19;
+    bool inputStored;
+  };
+  for (const Case& c : {Case{38, true}, Case{39, false}}) {
+    SCOPED_TRACE(c.onesInRow19);
+    std::string image(1600, '0');
+    image.replace(0, static_cast<std::size_t>(19 * 40 + c.onesInRow19),
+                  static_cast<std::size_t>(19 * 40 + c.onesInRow19), '1');
+    const std::string input = "1" + image;
+    const auto variants = variantsOf(engine::storeScalings2D, input, {1, 40, 40});
+    ASSERT_FALSE(variants.empty());
+    EXPECT_EQ(variants.front() == input, c.inputStored);
+  }
+}
+
 TEST(Scaling2D, EmptySegmentStoresOnlyTheInputAgain) {
   const std::string input = "1" + std::string(16, '0');
   EXPECT_EQ(variantsOf(engine::storeScalings2D, input, {1, 4, 4}), std::vector<std::string>{input});
