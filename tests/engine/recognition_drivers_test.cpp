@@ -175,6 +175,12 @@ const ListingCase kListingCases[] = {
      "11000000001000000xx0",
      kListingHead + "00     16\n" + kListingEnd + "11000000001000000000  16  1\n\n\n"},
     {"an empty table", {}, "4 0\n1\n", kR1, kListingHead + kListingEnd + kNotClassified + "\n"},
+    // Inside part 01 at distance 1 (weight 8); 11 at distances 2 and 3 (4 + 2).
+    {"votes add up per output pattern",
+     {"01111000000000000000", "11110000000000000000", "11100000000000000000"},
+     "2 3\n01 10 11\n",
+     "xx111100000000000000",
+     kListingHead + "01     8\n11     6\n" + kListingEnd + "01111100000000000000  8  1\n\n\n"},
     // {10} lies 6 ones away (weight 0), {0..5,10} at distance 0: both vote for 10.
     {"a pattern first voted for with weight 0 is listed once",
      {"00000000001000000000", "11111100001000000000"},
