@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -52,6 +54,18 @@ TEST_F(FilesTest, MissingFileGivesAnUntitledDocumentAfterTheMessage) {
   EXPECT_EQ(Window().caption(), "Untitled");
   EXPECT_EQ(Text(), "");
   EXPECT_TRUE(Doc().FileName().empty());
+}
+
+TEST_F(FilesTest, AFifoIsAFileThatCannotBeOpened) {
+  const std::string path = PathOf("fifo");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  AnswerBoxes({QMessageBox::Ok});
+  Open(path);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, "File I/O Error. File not loaded.");
+  EXPECT_EQ(Boxes()[0].caption.toStdString(), path);
+  EXPECT_EQ(Window().caption(), "Untitled");
+  EXPECT_EQ(Text(), "");
 }
 
 TEST_F(FilesTest, NewFileStartsTheDocumentAnew) {
