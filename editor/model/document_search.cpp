@@ -52,6 +52,11 @@ int Document::ReplaceAll(const SearchOptions& options) {
     // Go on right after the inserted text.
     match = caret_;
   }
+  // Nothing found ends like a missed search: the selection collapses at the caret.
+  if (replaced == 0) {
+    caret_.KeepInside();
+    CollapseSelectionAtCaret();
+  }
   return replaced;
 }
 

@@ -62,7 +62,9 @@ class LineSplitter {
 LoadResult ReadTextFile(const std::string& fileName, std::vector<std::string>& lines, std::size_t maxLines) {
   lines.clear();
   std::error_code error;
-  if (std::filesystem::is_directory(fileName, error)) return LoadResult::NotOpened;
+  // Only a regular file (a link is followed) is a document: reading a FIFO or a
+  // device could wait forever or never end.
+  if (!std::filesystem::is_regular_file(fileName, error)) return LoadResult::NotOpened;
   const FileHandle file(std::fopen(fileName.c_str(), "rb"));
   if (!file) return LoadResult::NotOpened;
 

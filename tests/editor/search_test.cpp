@@ -153,5 +153,16 @@ TEST_F(Search, ReplaceAllLeavesTheCaretAfterTheLastReplacement) {
   EXPECT_FALSE(document.HasSelection());
 }
 
+TEST_F(Search, ReplaceAllFindingNothingEndsAsAMissedSearch) {
+  test::Load(document, "one two");
+  test::Select(document, 0, 0, 0, 3);
+  EXPECT_EQ(document.ReplaceAll({.findText = "z", .replaceText = "y"}), 0);
+  EXPECT_EQ(Text(document.Lines()), "one two");
+  EXPECT_FALSE(document.HasSelection());
+  EXPECT_EQ(document.Caret().GetColumn(), 3);
+  EXPECT_FALSE(document.Modified());
+  EXPECT_FALSE(document.CanUndo());
+}
+
 }  // namespace
 }  // namespace editor

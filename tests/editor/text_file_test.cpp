@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/model/document.h"
@@ -91,6 +98,37 @@ TEST(TextFile, AFileThatCannotBeOpenedLeavesAnUntitledEmptyDocument) {
     EXPECT_EQ(document.Lines()[0], "");
     EXPECT_FALSE(document.PartialFile());
   }
+}
+
+TEST(TextFile, AFileThatIsNotARegularFileCannotBeOpened) {
+  const ScratchDir dir;
+  const std::string fifo = (dir.Path() / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string linkToFifo = (dir.Path() / "link").string();
+  std::filesystem::create_symlink(fifo, linkToFifo);
+  for (const std::string& name : {fifo, linkToFifo, std::string("/dev/null")}) {
+    auto load = std::async(std::launch::async, [&name] {
+      Document document;
+      const LoadResult result = document.NewFile(name);
+      return std::make_pair(result, document.FileName());
+    });
+    if (load.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      // A reader blocked on the FIFO is freed by a writer that opens and closes it.
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+      ADD_FAILURE() << name << " was opened and read";
+    }
+    const auto [result, fileName] = load.get();
+    EXPECT_EQ(result, LoadResult::NotOpened) << name;
+    EXPECT_EQ(fileName, "") << name;
+  }
+
+  // A link to a regular file is followed.
+  const std::string linkToFile = (dir.Path() / "file-link").string();
+  std::filesystem::create_symlink(dir.Write("file.txt", "linked\n"), linkToFile);
+  Document document;
+  EXPECT_EQ(document.NewFile(linkToFile), LoadResult::Loaded);
+  EXPECT_EQ(test::Text(document.Lines()), "linked");
 }
 
 TEST(TextFile, AReadErrorKeepsWhatWasReadAsAPartFile) {

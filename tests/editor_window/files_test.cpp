@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -43,15 +45,20 @@ TEST_F(FilesTest, LoadsAndSavesTheSameBytes) {
 }
 
 TEST_F(FilesTest, MissingFileGivesAnUntitledDocumentAfterTheMessage) {
-  const std::string path = PathOf("missing.txt");
-  AnswerBoxes({QMessageBox::Ok});
-  Open(path);
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].text, "File I/O Error. File not loaded.");
-  EXPECT_EQ(Boxes()[0].caption.toStdString(), path);
-  EXPECT_EQ(Window().caption(), "Untitled");
-  EXPECT_EQ(Text(), "");
-  EXPECT_TRUE(Doc().FileName().empty());
+  // A FIFO is no document either: it must not be waited on.
+  const std::string fifo = PathOf("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {PathOf("missing.txt"), fifo}) {
+    const std::size_t seen = Boxes().size();
+    AnswerBoxes({QMessageBox::Ok});
+    Open(path);
+    ASSERT_EQ(Boxes().size(), seen + 1) << path;
+    EXPECT_EQ(Boxes().back().text, "File I/O Error. File not loaded.") << path;
+    EXPECT_EQ(Boxes().back().caption.toStdString(), path);
+    EXPECT_EQ(Window().caption(), "Untitled") << path;
+    EXPECT_EQ(Text(), "") << path;
+    EXPECT_TRUE(Doc().FileName().empty()) << path;
+  }
 }
 
 TEST_F(FilesTest, NewFileStartsTheDocumentAnew) {
