@@ -37,6 +37,8 @@ MessageAnswer showMessage(Window* owner, const std::string& text, const std::str
   if (parent != nullptr && !parent->isVisible()) parent = nullptr;
   QMessageBox box(toQtIcon(icon), QString::fromLatin1(caption.data(), caption.size()),
                   QString::fromLatin1(text.data(), text.size()), toQtButtons(buttons), parent);
+  // Texts carry file names and file contents: never read them as markup.
+  box.setTextFormat(Qt::PlainText);
   // Without an owner the box blocks the whole application.
   box.setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   switch (box.exec()) {

@@ -57,6 +57,19 @@ TEST_F(DialogsTest, MessageBoxReturnsTheButtonPressed) {
   }
 }
 
+TEST_F(DialogsTest, MessageBoxShowsItsTextAsPlainText) {
+  Qt::TextFormat format = Qt::AutoText;
+  whenModalOpens([&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    format = box->textFormat();
+    box->button(QMessageBox::Ok)->click();
+  });
+  platform::showMessage(nullptr, "<b>report.txt</b>", "Caption", platform::MessageButtons::Ok,
+                        platform::MessageIcon::Information);
+  EXPECT_EQ(format, Qt::PlainText);
+}
+
 TEST_F(DialogsTest, FindDialogReportsEachActionWithItsOptions) {
   platform::Window owner;
   platform::FindReplaceData data;
