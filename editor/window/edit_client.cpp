@@ -127,18 +127,9 @@ void TEditClient::RepaintChangedLines(const DocumentChange& change) {
 
 void TEditClient::DocumentChanged(const DocumentChange& change) {
   if (change.text) {
-    const LineStore& lines = document_.Lines();
-    const LineWidths::Measure measure = LineMeasure();
-    if (reach_ == ChangeReach::WholeText) {
-      lineWidths_.Reset(lines, measure);
-    } else {
-      const int delta = lines.Count() - lineWidths_.Count();
-      int last = change.lastLine == DocumentChange::kToEnd ? change.firstLine + std::max(0, delta) : change.lastLine;
-      if (change.lastLine == DocumentChange::kToEnd) {
-        last = std::max(last, reach_ == ChangeReach::UndoChain ? change.firstLine + undoReach_ : change.caretLine);
-      }
-      lineWidths_.Update(lines, change.firstLine, last, measure);
-    }
+    // Only the lines the operation replaced are measured again; the widths of the rest move with them.
+    lineWidths_.Update(document_.Lines(), change.firstLine, change.lineCount - change.unchangedAfter - 1,
+                       LineMeasure());
     UpdateScrollRange();
     RepaintChangedLines(change);
     TextChanged(false);

@@ -83,10 +83,6 @@ class TEditClient : public platform::Window, public DocumentView {
   void EvLButtonUp(const platform::MouseEvent& event);
   void EvLButtonDblClk(const platform::MouseEvent& event);
 
-  // How far the lines changed by the next document operation can reach, for keeping the line widths.
-  enum class ChangeReach { ToCaret, UndoChain, WholeText };
-  class ReachScope;
-
   // --- window events ---
   bool onKeyDown(const platform::KeyEvent& event) override { return EvKeyDown(event); }
   void onChar(int code, int repeat) override { EvChar(code, repeat); }
@@ -126,24 +122,7 @@ class TEditClient : public platform::Window, public DocumentView {
   platform::FindReplaceData searchData_;
   std::unique_ptr<platform::FindReplaceDialog> searchDialog_;
   LineWidths lineWidths_;
-  ChangeReach reach_ = ChangeReach::ToCaret;
   bool selectionShown_ = false;  // a selection may be on the screen
-  int undoReach_ = 0;
-};
-
-// Sets the reach of the document operations run while it lives.
-class TEditClient::ReachScope {
- public:
-  ReachScope(TEditClient& client, ChangeReach reach) : client_(client), previous_(client.reach_) {
-    client_.reach_ = reach;
-  }
-  ~ReachScope() { client_.reach_ = previous_; }
-  ReachScope(const ReachScope&) = delete;
-  ReachScope& operator=(const ReachScope&) = delete;
-
- private:
-  TEditClient& client_;
-  ChangeReach previous_;
 };
 
 }  // namespace editor

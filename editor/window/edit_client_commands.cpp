@@ -1,6 +1,3 @@
-#include <algorithm>
-
-#include "editor/model/journal.h"
 #include "editor/window/command_ids.h"
 #include "editor/window/edit_client.h"
 #include "platform/application.h"
@@ -8,23 +5,6 @@
 #include "platform/message_box.h"
 
 namespace editor {
-namespace {
-
-// Line breaks that the chain of journal entries the next Undo reverses will put back: the lines it
-// changes reach at most that far below the first.
-int UndoChainBreaks(const Journal& journal) {
-  int breaks = 0;
-  for (int i = journal.Size() - 1; i >= 0; --i) {
-    const JournalEntry& entry = journal.Entry(i);
-    if (const auto* deletion = dynamic_cast<const JEDelete*>(&entry)) {
-      breaks += static_cast<int>(std::count(deletion->Text().begin(), deletion->Text().end(), '\n'));
-    }
-    if (!entry.Chained()) break;
-  }
-  return breaks;
-}
-
-}  // namespace
 
 void TEditClient::AddCommands() {
   const auto always = platform::CommandTarget::Enabler();
@@ -90,11 +70,7 @@ void TEditClient::CmEditPaste() {
 void TEditClient::CmEditUndo() {
   if (!document_.CanUndo()) return;
   platform::WaitCursor wait;
-  undoReach_ = UndoChainBreaks(document_.GetJournal());
-  {
-    ReachScope reach(*this, ChangeReach::UndoChain);
-    document_.Undo();
-  }
+  document_.Undo();
   ScrollToCaret();
   invalidate();
 }

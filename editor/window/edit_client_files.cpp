@@ -38,7 +38,6 @@ void TEditClient::Load(const std::string& fileName) {
   LoadResult result;
   {
     platform::WaitCursor wait;
-    ReachScope reach(*this, ChangeReach::WholeText);
     result = document_.NewFile(fileName);
   }
   ReportLoad(result, fileName);

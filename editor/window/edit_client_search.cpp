@@ -48,11 +48,7 @@ void TEditClient::DoSearch() {
   options.wholeWord = (flags & find_flag::WholeWord) != 0;
   if ((flags & find_flag::ReplaceAll) != 0) {
     // Every occurrence in the whole text, wherever the caret stands.
-    int replaced = 0;
-    {
-      ReachScope reach(*this, ChangeReach::WholeText);
-      replaced = document_.ReplaceAll(options);
-    }
+    const int replaced = document_.ReplaceAll(options);
     // The end of the run sounds the default beep; finding nothing at all, the not-found sound too.
     platform::beep(platform::BeepKind::Default);
     if (replaced == 0) platform::beep(platform::BeepKind::Exclamation);

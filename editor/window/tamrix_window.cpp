@@ -114,7 +114,6 @@ void tamrixWindow::CmFileRevert() {
   LoadResult result;
   {
     platform::WaitCursor wait;
-    ReachScope reach(*this, ChangeReach::WholeText);
     result = GetDocument().Revert();
   }
   ReportLoad(result, GetDocument().FileName());

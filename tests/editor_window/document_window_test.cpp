@@ -52,6 +52,21 @@ TEST_F(DocumentWindowTest, HorizontalRangeFollowsTheLongestLineThroughEdits) {
   EXPECT_EQ(Window().scrollRange().width, ExpectedColumns());
 }
 
+TEST_F(DocumentWindowTest, HorizontalRangeFollowsReplaceAllAndReloading) {
+  Open();
+  SetText("a\n" + std::string(300, 'w') + "\nb w\nc");
+  editor::SearchOptions options;
+  options.findText = "w";
+  options.replaceText = "\n";
+  EXPECT_EQ(Doc().ReplaceAll(options), 301);
+  EXPECT_EQ(Window().scrollRange().width, ExpectedColumns());
+  EXPECT_LT(Window().scrollRange().width, 10);
+  Window().NewFile(WriteFile("wide.txt", "x\r\n" + std::string(200, 'm') + "\r\ny"));
+  EXPECT_EQ(Window().scrollRange().width, ExpectedColumns());
+  Window().NewFile("");
+  EXPECT_EQ(Window().scrollRange().width, ExpectedColumns());
+}
+
 TEST_F(DocumentWindowTest, TypingAtTheRightEdgeScrollsSideways) {
   Open("", 10, 20);
   Type(QString(60, 'm'));
