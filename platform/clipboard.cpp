@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "platform/text_qt.h"
+
 namespace platform {
 namespace {
 
@@ -22,17 +24,13 @@ bool clipboardHasText() {
 bool setClipboardText(const std::string& text) {
   QClipboard* clipboard = systemClipboard();
   if (clipboard == nullptr) return false;
-  clipboard->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  clipboard->setText(latin1ToQString(text));
   return true;
 }
 
 std::optional<std::string> clipboardText() {
   if (!clipboardHasText()) return std::nullopt;
-  const QString text = systemClipboard()->text();
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(text.size()));
-  for (QChar c : text) bytes.push_back(c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?');
-  return bytes;
+  return qStringToLatin1(systemClipboard()->text());
 }
 
 }  // namespace platform

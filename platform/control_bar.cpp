@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/mdi_frame_qt.h"
+#include "platform/text_qt.h"
 
 namespace platform {
 namespace {
@@ -78,7 +79,7 @@ ControlBar::~ControlBar() = default;
 void ControlBar::addButton(CommandId id, const std::string& glyph) {
   auto* button = new QToolButton(impl_->bar);
   button->setObjectName(QStringLiteral("button-%1").arg(id));
-  const QPixmap picture = glyphPicture(QString::fromLatin1(glyph.c_str()), impl_->bar->font());
+  const QPixmap picture = glyphPicture(latin1ToQString(glyph), impl_->bar->font());
   button->setIcon(QIcon(picture));
   // The bar gives every button its icon size: room for the widest glyph.
   impl_->bar->setIconSize(impl_->bar->iconSize().expandedTo(picture.size()));

@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <vector>
 
+#include "platform/text_qt.h"
+
 namespace platform {
 namespace {
-
-QString latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Dialog units of the dialog's font: a quarter of the average character
 // width across, an eighth of the character height down.
@@ -28,7 +28,7 @@ struct DialogUnits {
 QWidget* createControl(const DialogControl& control, QDialog& dialog) {
   switch (control.kind) {
     case ControlKind::Static: {
-      auto* label = new QLabel(latin1(control.text), &dialog);
+      auto* label = new QLabel(latin1ToQString(control.text), &dialog);
       label->setWordWrap(false);
       return label;
     }
@@ -37,14 +37,14 @@ QWidget* createControl(const DialogControl& control, QDialog& dialog) {
       edit->setMaxLength(kEditTextLimit);
       return edit;
     }
-    case ControlKind::RadioButton: return new QRadioButton(latin1(control.text), &dialog);
-    case ControlKind::CheckBox: return new QCheckBox(latin1(control.text), &dialog);
+    case ControlKind::RadioButton: return new QRadioButton(latin1ToQString(control.text), &dialog);
+    case ControlKind::CheckBox: return new QCheckBox(latin1ToQString(control.text), &dialog);
     case ControlKind::OkButton: {
-      auto* button = new QPushButton(latin1(control.text), &dialog);
+      auto* button = new QPushButton(latin1ToQString(control.text), &dialog);
       button->setDefault(true);
       return button;
     }
-    case ControlKind::CancelButton: return new QPushButton(latin1(control.text), &dialog);
+    case ControlKind::CancelButton: return new QPushButton(latin1ToQString(control.text), &dialog);
   }
   return nullptr;
 }
@@ -53,7 +53,7 @@ QWidget* createControl(const DialogControl& control, QDialog& dialog) {
 
 bool runModalDialog(const DialogTemplate& dialogTemplate, const DialogTransfer& transfer) {
   QDialog dialog;
-  dialog.setWindowTitle(latin1(dialogTemplate.caption));
+  dialog.setWindowTitle(latin1ToQString(dialogTemplate.caption));
   dialog.setWindowModality(Qt::ApplicationModal);
   const QFontMetrics metrics(dialog.font());
   const DialogUnits units{metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
@@ -80,7 +80,7 @@ bool runModalDialog(const DialogTemplate& dialogTemplate, const DialogTransfer& 
   }
 
   for (std::size_t i = 0; i < edits.size() && i < transfer.texts.size(); ++i) {
-    edits[i]->setText(latin1(transfer.texts[i]->substr(0, kEditTextLimit)));
+    edits[i]->setText(latin1ToQString(transfer.texts[i]->substr(0, kEditTextLimit)));
   }
   for (std::size_t i = 0; i < choices.size() && i < transfer.states.size(); ++i) {
     if (*transfer.states[i] == 1) choices[i]->setChecked(true);
@@ -89,7 +89,7 @@ bool runModalDialog(const DialogTemplate& dialogTemplate, const DialogTransfer& 
 
   if (dialog.exec() != QDialog::Accepted) return false;
   for (std::size_t i = 0; i < edits.size() && i < transfer.texts.size(); ++i) {
-    *transfer.texts[i] = edits[i]->text().toLatin1().toStdString();
+    *transfer.texts[i] = qStringToLatin1(edits[i]->text());
   }
   for (std::size_t i = 0; i < choices.size() && i < transfer.states.size(); ++i) {
     *transfer.states[i] = choices[i]->isChecked() ? 1 : 0;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/font_qt.h"
+#include "platform/text_qt.h"
 #include "platform/window.h"
 #include "platform/window_widget.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // "Text Files (*.txt)|*.txt|..." to Qt's name filters; the description is shown with the pattern.
 QStringList toNameFilters(const std::string& filter) {
-  const QStringList parts = QString::fromLatin1(filter.data(), filter.size()).split('|', Qt::SkipEmptyParts);
+  const QStringList parts = latin1ToQString(filter).split('|', Qt::SkipEmptyParts);
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     // Qt reads the patterns from the parentheses, so they are written from the pattern part.

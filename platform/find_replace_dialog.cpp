@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <vector>
 
+#include "platform/text_qt.h"
 #include "platform/window.h"
 #include "platform/window_widget.h"
 
@@ -37,8 +39,8 @@ struct FindReplaceDialog::Impl {
 
   // Stores the texts and options in the record and tells the owner; the owner may destroy this dialog.
   void report(unsigned action) {
-    data->findText = findEdit->text().toLatin1().toStdString();
-    if (replaceEdit != nullptr) data->replaceText = replaceEdit->text().toLatin1().toStdString();
+    data->findText = qStringToLatin1(findEdit->text());
+    if (replaceEdit != nullptr) data->replaceText = qStringToLatin1(replaceEdit->text());
     data->flags = options() | action;
     Notify call = notify;
     call(data->flags);
@@ -48,7 +50,7 @@ struct FindReplaceDialog::Impl {
 namespace {
 
 QLineEdit* textField(const std::string& text) {
-  auto* edit = new QLineEdit(QString::fromLatin1(text.data(), text.size()));
+  auto* edit = new QLineEdit(latin1ToQString(text));
   edit->setMaxLength(FindReplaceData::maxTextLength);
   return edit;
 }
@@ -103,6 +105,7 @@ FindReplaceDialog::FindReplaceDialog(Window& owner, Kind kind, FindReplaceData& 
   buttons->addWidget(findNext);
   Impl* self = &d;
   QObject::connect(findNext, &QPushButton::clicked, dialog, [self] { self->report(find_flag::FindNext); });
+  std::vector<QPushButton*> searchButtons{findNext};
   if (kind == Kind::Replace) {
     auto* replace = new QPushButton("&Replace");
     auto* replaceAll = new QPushButton("Replace &All");
@@ -110,17 +113,15 @@ FindReplaceDialog::FindReplaceDialog(Window& owner, Kind kind, FindReplaceData& 
     buttons->addWidget(replaceAll);
     QObject::connect(replace, &QPushButton::clicked, dialog, [self] { self->report(find_flag::Replace); });
     QObject::connect(replaceAll, &QPushButton::clicked, dialog, [self] { self->report(find_flag::ReplaceAll); });
-    // The search buttons wait for a text to search for.
-    auto enable = [findNext, replace, replaceAll](const QString& text) {
-      for (QPushButton* button : {findNext, replace, replaceAll}) button->setEnabled(!text.isEmpty());
-    };
-    QObject::connect(d.findEdit, &QLineEdit::textChanged, dialog, enable);
-    enable(d.findEdit->text());
-  } else {
-    auto enable = [findNext](const QString& text) { findNext->setEnabled(!text.isEmpty()); };
-    QObject::connect(d.findEdit, &QLineEdit::textChanged, dialog, enable);
-    enable(d.findEdit->text());
+    searchButtons.push_back(replace);
+    searchButtons.push_back(replaceAll);
   }
+  // The search buttons wait for a text to search for.
+  auto enable = [searchButtons](const QString& text) {
+    for (QPushButton* button : searchButtons) button->setEnabled(!text.isEmpty());
+  };
+  QObject::connect(d.findEdit, &QLineEdit::textChanged, dialog, enable);
+  enable(d.findEdit->text());
   auto* cancel = new QPushButton("Cancel");
   buttons->addWidget(cancel);
   buttons->addStretch();

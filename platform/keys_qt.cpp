@@ -41,12 +41,4 @@ Modifiers fromQtModifiers(Qt::KeyboardModifiers modifiers) {
           modifiers.testFlag(Qt::AltModifier)};
 }
 
-Qt::KeyboardModifiers toQtModifiers(Modifiers modifiers) {
-  Qt::KeyboardModifiers result;
-  if (modifiers.shift) result |= Qt::ShiftModifier;
-  if (modifiers.ctrl) result |= Qt::ControlModifier;
-  if (modifiers.alt) result |= Qt::AltModifier;
-  return result;
-}
-
 }  // namespace platform

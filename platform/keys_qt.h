@@ -10,6 +10,5 @@ namespace platform {
 int fromQtKey(int qtKey);  // key::Unknown for keys the program has no code for
 int toQtKey(int key);      // Qt::Key_unknown for codes the toolkit has no key for
 Modifiers fromQtModifiers(Qt::KeyboardModifiers modifiers);
-Qt::KeyboardModifiers toQtModifiers(Modifiers modifiers);
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/mdi_frame.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -28,6 +27,7 @@
 #include "platform/mdi_frame_qt.h"
 #include "platform/menu_qt.h"
 #include "platform/status_bar.h"
+#include "platform/text_qt.h"
 #include "platform/window.h"
 #include "platform/window_widget.h"
 
@@ -124,7 +124,7 @@ ChildFrame::~ChildFrame() {
 MdiChild::MdiChild(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 MdiChild::~MdiChild() = default;
 
-std::string MdiChild::title() const { return impl_->frame->windowTitle().toLatin1().toStdString(); }
+std::string MdiChild::title() const { return qStringToLatin1(impl_->frame->windowTitle()); }
 
 Window* MdiChild::client() const { return windowOf(impl_->frame->widget()); }
 
@@ -150,7 +150,7 @@ MdiChild& MdiClient::addChild(const std::string& title, Window* document, bool m
   MdiChild* result = frame->child.get();
   QWidget* widget = widgetOf(*document);
   frame->setWidget(widget);
-  frame->setWindowTitle(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
+  frame->setWindowTitle(latin1ToQString(title));
   frame->setWindowIcon(documentIcon(*frame));
   bindCommandTarget(frame, result);
   impl_->childOf.insert(frame, result);
@@ -217,7 +217,7 @@ struct MdiFrame::Impl {
 MdiFrame::MdiFrame(const std::string& title) : impl_(std::make_unique<Impl>()) {
   auto* window = new FrameWidget(*this);
   impl_->window = window;
-  window->setWindowTitle(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
+  window->setWindowTitle(latin1ToQString(title));
   impl_->area = new QMdiArea(window);
   window->setCentralWidget(impl_->area);
   // Opens at three quarters of the screen, as a desktop's default placement would.
@@ -245,7 +245,7 @@ MdiFrame::~MdiFrame() {
 }
 
 std::string MdiFrame::title() const {
-  return impl_->window ? impl_->window->windowTitle().toLatin1().toStdString() : std::string();
+  return impl_->window ? qStringToLatin1(impl_->window->windowTitle()) : std::string();
 }
 
 MdiClient& MdiFrame::client() { return *impl_->client; }
@@ -267,7 +267,7 @@ void MdiFrame::setMenuBar(const std::vector<MenuItem>& popups, int windowListInd
   };
   gateCommands(popups);
   for (std::size_t i = 0; i < popups.size(); ++i) {
-    QMenu* menu = bar->addMenu(QString::fromLatin1(popups[i].caption.c_str()));
+    QMenu* menu = bar->addMenu(latin1ToQString(popups[i].caption));
     fillMenu(*menu, popups[i].items, start);
     if (static_cast<int>(i) == windowListIndex) {
       // Behind the commands: one item per open document, the active one checked.

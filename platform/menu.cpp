@@ -1,7 +1,6 @@
 #include "platform/menu.h"
 
 #include <QAction>
-#include <QPointer>
 
 #include "platform/menu_qt.h"
 #include "platform/window.h"

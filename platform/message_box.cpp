@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "platform/text_qt.h"
 #include "platform/window.h"
 #include "platform/window_widget.h"
 
@@ -35,8 +36,8 @@ MessageAnswer showMessage(Window* owner, const std::string& text, const std::str
   // An owner that is not on the screen yet (a window still being built) cannot hold a box.
   QWidget* parent = owner != nullptr ? widgetOf(*owner) : nullptr;
   if (parent != nullptr && !parent->isVisible()) parent = nullptr;
-  QMessageBox box(toQtIcon(icon), QString::fromLatin1(caption.data(), caption.size()),
-                  QString::fromLatin1(text.data(), text.size()), toQtButtons(buttons), parent);
+  QMessageBox box(toQtIcon(icon), latin1ToQString(caption),
+                  latin1ToQString(text), toQtButtons(buttons), parent);
   // Texts carry file names and file contents: never read them as markup.
   box.setTextFormat(Qt::PlainText);
   // Without an owner the box blocks the whole application.

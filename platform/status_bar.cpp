@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/mdi_frame_qt.h"
+#include "platform/text_qt.h"
 
 namespace platform {
 namespace {
@@ -61,12 +62,12 @@ int StatusBar::addTextField(int widthInCharacters) {
 
 void StatusBar::setFieldText(int position, const std::string& text) {
   if (position < 0 || position >= static_cast<int>(impl_->fields.size())) return;
-  impl_->fields[position]->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  impl_->fields[position]->setText(latin1ToQString(text));
 }
 
 std::string StatusBar::fieldText(int position) const {
   if (position < 0 || position >= static_cast<int>(impl_->fields.size())) return {};
-  return impl_->fields[position]->text().toLatin1().toStdString();
+  return qStringToLatin1(impl_->fields[position]->text());
 }
 
 void StatusBar::setIndicator(Indicator indicator, bool on) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/command_binding.h"
+#include "platform/text_qt.h"
 #include "platform/window_impl.h"
 
 namespace platform {
@@ -71,7 +72,7 @@ Point Window::clientToScreen(Point p) const {
 void Window::setCaption(const std::string& caption) {
   QWidget* widget = impl_->widget;
   if (widget == nullptr) return;
-  const QString title = QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()));
+  const QString title = latin1ToQString(caption);
   widget->setWindowTitle(title);
   // A child frame shows the caption of the window it hosts.
   for (QWidget* frame = widget->parentWidget(); frame != nullptr; frame = frame->parentWidget()) {
@@ -83,7 +84,7 @@ void Window::setCaption(const std::string& caption) {
 }
 
 std::string Window::caption() const {
-  return impl_->widget != nullptr ? impl_->widget->windowTitle().toLatin1().toStdString() : std::string();
+  return impl_->widget != nullptr ? qStringToLatin1(impl_->widget->windowTitle()) : std::string();
 }
 
 void Window::show() {

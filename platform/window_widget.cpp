@@ -8,6 +8,7 @@
 
 #include "platform/device_context_qt.h"
 #include "platform/keys_qt.h"
+#include "platform/text_qt.h"
 #include "platform/window_impl.h"
 
 namespace platform {
@@ -35,17 +36,15 @@ std::string typedCharacters(const QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers();
   const bool ctrl = mods.testFlag(Qt::ControlModifier);
   const bool alt = mods.testFlag(Qt::AltModifier);
-  std::string typed;
   if (ctrl && !alt) {
     const int key = event->key();
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) typed.push_back(static_cast<char>(key - Qt::Key_A + 1));
-    return typed;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return std::string(1, static_cast<char>(key - Qt::Key_A + 1));
+    return {};
   }
-  if (alt && !ctrl) return typed;
+  if (alt && !ctrl) return {};
   // Delete is a key, not a character.
-  if (event->key() == Qt::Key_Delete) return typed;
-  for (QChar c : event->text()) typed.push_back(c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?');
-  return typed;
+  if (event->key() == Qt::Key_Delete) return {};
+  return qStringToLatin1(event->text());
 }
 
 }  // namespace
