@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/file_reading.h"
+
 namespace {
 
 int digitValue(int c, int base) {
@@ -87,8 +89,6 @@ bool takeInputNumber(TextReader& reader, std::string* token) {
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-// Carriage returns are dropped by the reader, so among blanks they are blanks too.
-bool isBufferedBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // An input-file value that lies whole in the reader's buffer, found without
 // going through the reader character by character: its sign and its digits
@@ -98,8 +98,9 @@ bool isBufferedBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c ==
 std::optional<std::string_view> takeBufferedNumber(TextReader& reader, bool& negative) {
   std::string_view text = reader.buffered();
   std::size_t i = 0;
+  // Carriage returns are dropped by the reader, so among blanks they are blanks too.
   auto skipBlanks = [&] {
-    while (i < text.size() && isBufferedBlank(text[i])) ++i;
+    while (i < text.size() && engine::isBlank(static_cast<unsigned char>(text[i]))) ++i;
   };
   skipBlanks();
   negative = i < text.size() && text[i] == '-';

@@ -7,6 +7,7 @@
 
 #include "engine/settings.h"
 #include "prediction/candidate_listing.h"
+#include "prediction/engine_files.h"
 #include "prediction/list_output.h"
 #include "prediction/quantisation.h"
 #include "prediction/report_text.h"
@@ -32,8 +33,7 @@ class ReportWriter {
         levels_(settings_.precision), listsCandidates_(request.kind == 1 || request.kind == 2),
         wholeNumbers_(!request.growth && (request.kind == 2 || request.kind == 4)) {
     settings_.reserveRanges(variables_);
-    for (std::size_t c = 0; c < variables_; ++c)
-      steps_.push_back(quantisationStep(settings_.variableMax[c], settings_.variableMin[c], levels_));
+    steps_ = currentSteps(variables_, levels_);
   }
 
   void write(CandidateListing& listing) {

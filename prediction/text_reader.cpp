@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/file_reading.h"
+
 namespace {
 constexpr std::size_t bufferSize = 1 << 16;
 }
@@ -38,7 +40,7 @@ bool TextReader::refill() {
 
 int TextReader::peekNonBlank() {
   int c = peek();
-  while (c != end && isBlank(c)) {
+  while (c != end && engine::isBlank(c)) {
     get();
     c = peek();
   }

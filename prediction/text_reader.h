@@ -78,6 +78,3 @@ class TextReader {
   std::size_t filled_ = 0;
   bool ended_ = false;
 };
-
-// White space as a stream skips it.
-inline bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
