@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
 void Drop(QMainWindow* window, const std::vector<std::string>& names) {
   QMimeData data;
   QList<QUrl> urls;
@@ -33,7 +31,7 @@ void Drop(QMainWindow* window, const std::vector<std::string>& names) {
 }
 
 TEST(Documents, DroppedFilesOpenInTheOrderOfTheDrop) {
-  RunningApp running(TestName());
+  RunningApp running;
   for (const char* name : {"c.txt", "a.txt", "b.txt"}) RunningApp::writeFile(name, name);
   Drop(running.window(), {"c.txt", "a.txt", "b.txt"});
   running.settle();
@@ -46,7 +44,7 @@ TEST(Documents, DroppedFilesOpenInTheOrderOfTheDrop) {
 }
 
 TEST(Documents, ADroppedFolderIsAFileThatCannotBeLoaded) {
-  RunningApp running(TestName());
+  RunningApp running;
   fs::create_directory("folder");
   BoxSeen seen;
   WhenModalAppears([&seen](QWidget* modal) { seen = ReadAndAnswer(modal, 0x400 /* Ok */); },
@@ -58,7 +56,7 @@ TEST(Documents, ADroppedFolderIsAFileThatCannotBeLoaded) {
 }
 
 TEST(Documents, FileOpenLinksTheChosenFileAsThePredictionInput) {
-  RunningApp running(TestName());
+  RunningApp running;
   RunningApp::writeFile("a.txt", "* a *\n1\n1\n");
   const std::string chosen = fs::absolute("a.txt").string();
   WhenModalAppears(
@@ -81,7 +79,7 @@ TEST(Documents, FileOpenLinksTheChosenFileAsThePredictionInput) {
 }
 
 TEST(Documents, FileOpenCancelledKeepsTheInputFile) {
-  RunningApp running(TestName());
+  RunningApp running;
   WhenModalAppears([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); },
                    [&] { running.choose("File", "Open..."); });
   EXPECT_EQ(predictionSettings.inputFileName, "example2a.txt");
@@ -89,7 +87,7 @@ TEST(Documents, FileOpenCancelledKeepsTheInputFile) {
 }
 
 TEST(Documents, OpenInEditorOpensTheLinkedInputFileInANewDocument) {
-  RunningApp running(TestName());
+  RunningApp running;
   const std::string longName(200, 'n');
   RunningApp::writeFile(longName, "* x *\n");
   predictionSettings.inputFileName = longName;
@@ -101,7 +99,7 @@ TEST(Documents, OpenInEditorOpensTheLinkedInputFileInANewDocument) {
 }
 
 TEST(Documents, HelpNoteOpensTheManual) {
-  RunningApp running(TestName());
+  RunningApp running;
   RunningApp::writeFile("manual.txt", "notes\n");
   running.choose("Help", "Note");
   EXPECT_EQ(running.documentTitles(), std::vector<std::string>{"manual.txt"});

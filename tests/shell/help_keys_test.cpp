@@ -12,11 +12,9 @@
 
 namespace {
 
-std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
 class HelpKeys : public ::testing::Test {
  protected:
-  RunningApp running{TestName()};
+  RunningApp running;
   QWidget* window() { return running.window(); }
 };
 

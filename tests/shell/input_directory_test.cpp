@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "case_directory.h"
 #include "prediction/settings.h"
 #include "recording_ui.h"
 #include "shell/input_directory.h"
@@ -17,19 +18,7 @@ namespace {
 // Runs each case in a fresh empty directory made current.
 class InputDirectoryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetAllSettings();
-    previous_ = fs::current_path();
-    directory_ = fs::temp_directory_path() /
-                 ("qv_input_dir_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
-    fs::current_path(directory_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
-  }
+  void SetUp() override { ResetAllSettings(); }
 
   static void Touch(const std::string& name) { std::ofstream(name) << "*\n*\n1\n1\n"; }
 
@@ -42,7 +31,7 @@ class InputDirectoryTest : public ::testing::Test {
   std::vector<std::string> testedNames;
   RecordingUi ui;
   ApplicationServices services{ui, {{}, [this] { return TestByName(); }}};
-  fs::path previous_, directory_;
+  CaseDirectory directory_{"qv_input_dir_"};
 };
 
 TEST_F(InputDirectoryTest, ListsTheTxtFilesThatPassTheTestAndRestoresTheInputName) {
@@ -88,7 +77,7 @@ TEST_F(InputDirectoryTest, DirectoryInputWithoutMatchingFilesShowsCountZeroAndNo
 }
 
 TEST_F(InputDirectoryTest, ALongCurrentPathIsCutToTheFieldLimit) {
-  fs::path deep = directory_;
+  fs::path deep = directory_.path();
   while (deep.string().size() < 300) deep /= std::string(40, 'd');
   fs::create_directories(deep);
   fs::current_path(deep);

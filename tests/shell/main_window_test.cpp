@@ -19,10 +19,8 @@
 
 namespace {
 
-std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
 TEST(MainWindow, IsTitledWithTheProgramsNameAndCarriesTheMenuBarOfPopups) {
-  RunningApp running(TestName());
+  RunningApp running;
   EXPECT_EQ(running.frame().title(), "Quentivar Vantorique");
   EXPECT_EQ(running.window()->windowTitle(), "Quentivar Vantorique");
   QStringList captions;
@@ -32,7 +30,7 @@ TEST(MainWindow, IsTitledWithTheProgramsNameAndCarriesTheMenuBarOfPopups) {
 }
 
 TEST(MainWindow, WithoutADocumentOnlyTheClientFrameAndApplicationCommandsAreEnabled) {
-  RunningApp running(TestName());
+  RunningApp running;
   EXPECT_EQ(running.popupItems("File"),
             (std::vector<std::string>{"New", "Open...", "Close (disabled)", "-", "Save (disabled)",
                                       "Save As... (disabled)", "Revert to Saved (disabled)", "-",
@@ -48,7 +46,7 @@ TEST(MainWindow, WithoutADocumentOnlyTheClientFrameAndApplicationCommandsAreEnab
 }
 
 TEST(MainWindow, WithADocumentItsCommandsAreEnabledByTheDocumentsEnablers) {
-  RunningApp running(TestName());
+  RunningApp running;
   running.choose("File", "New");
   const std::vector<std::string> file = running.popupItems("File");
   EXPECT_EQ(file[2], "Close");
@@ -67,7 +65,7 @@ TEST(MainWindow, WithADocumentItsCommandsAreEnabledByTheDocumentsEnablers) {
 }
 
 TEST(MainWindow, FileNewNumbersTheUntitledDocumentsAndFollowsAMaximisedActiveOne) {
-  RunningApp running(TestName());
+  RunningApp running;
   for (int i = 0; i < 3; ++i) running.choose("File", "New");
   EXPECT_EQ(running.documentTitles(), (std::vector<std::string>{"Document - 0", "Document - 1", "Document - 2"}));
   EXPECT_EQ(running.app().MDIClient->DocumentCount, 3);
@@ -79,7 +77,7 @@ TEST(MainWindow, FileNewNumbersTheUntitledDocumentsAndFollowsAMaximisedActiveOne
 }
 
 TEST(MainWindow, TheStatusBarFollowsTheCaretAndTheSizeWhileTyping) {
-  RunningApp running(TestName());
+  RunningApp running;
   running.choose("File", "New");
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr);
@@ -96,7 +94,7 @@ TEST(MainWindow, TheStatusBarFollowsTheCaretAndTheSizeWhileTyping) {
 }
 
 TEST(MainWindow, TheControlBarHoldsNineteenButtonsThatFollowTheirCommandsAndShowTheirHints) {
-  RunningApp running(TestName());
+  RunningApp running;
   platform::ControlBar& bar = running.frame().controlBar();
   ASSERT_EQ(bar.buttonCount(), 19);
   const std::vector<int> ids = {24331, 24332, 24333, 551,   552,   553,   555,   557,   556,  558,
@@ -125,7 +123,7 @@ TEST(MainWindow, TheControlBarHoldsNineteenButtonsThatFollowTheirCommandsAndShow
 }
 
 TEST(MainWindow, TheHighlightedMenuItemShowsItsHintInTheMessageField) {
-  RunningApp running(TestName());
+  RunningApp running;
   QMenu* window = running.popup("Window");
   emit window->aboutToShow();
   emit window->hovered(window->actions()[1]);
@@ -135,7 +133,7 @@ TEST(MainWindow, TheHighlightedMenuItemShowsItsHintInTheMessageField) {
 }
 
 TEST(MainWindow, AcceleratorsReachTheFrameBeforeTheEditor) {
-  RunningApp running(TestName());
+  RunningApp running;
   running.choose("File", "New");
   QWidget* focus = QApplication::focusWidget();
   QTest::keyClicks(focus, "hello");
@@ -148,7 +146,7 @@ TEST(MainWindow, AcceleratorsReachTheFrameBeforeTheEditor) {
 }
 
 TEST(MainWindow, WindowCommandsArrangeAndCloseAllDocuments) {
-  RunningApp running(TestName());
+  RunningApp running;
   running.choose("File", "New");
   running.choose("File", "New");
   running.choose("Window", "Tile");
@@ -159,7 +157,7 @@ TEST(MainWindow, WindowCommandsArrangeAndCloseAllDocuments) {
 }
 
 TEST(MainWindow, ClosingTheProgramAsksNoQuestionOfItsOwn) {
-  RunningApp running(TestName());
+  RunningApp running;
   EXPECT_TRUE(running.app().CanClose());
   running.choose("File", "Exit");
   EXPECT_FALSE(running.frame().isVisible());
@@ -167,7 +165,7 @@ TEST(MainWindow, ClosingTheProgramAsksNoQuestionOfItsOwn) {
 
 TEST(MainWindow, ScreenshotWithTwoDocuments) {
   const std::string picture = std::filesystem::current_path() / "main_window.png";
-  RunningApp running(TestName());
+  RunningApp running;
   running.window()->resize(900, 600);
   RunningApp::writeFile("series.txt", "* A series *\n1\n10\n20\n30\n");
   const std::string name = "series.txt";
@@ -186,7 +184,7 @@ TEST(MainWindow, ScreenshotWithTwoDocuments) {
 namespace {
 
 TEST(MainWindow, AnExceptionThatLeavesACommandIsShownAndEndsTheRunWithMinusOne) {
-  RunningApp running(TestName());
+  RunningApp running;
   running.app().addCommand(cmd::kHelpAbout, [] { throw std::bad_alloc(); });
   BoxSeen seen;
   int result = 0;

@@ -17,14 +17,12 @@
 
 namespace {
 
-std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
 constexpr int kOk = QMessageBox::Ok;
 constexpr int kYes = QMessageBox::Yes;
 constexpr int kNo = QMessageBox::No;
 
 TEST(ServicesOnScreen, AnInformationBoxIsTaskModalWithoutOwner) {
-  RunningApp running(TestName());
+  RunningApp running;
   BoxSeen seen;
   bool applicationModal = false;
   WhenModalAppears(
@@ -44,7 +42,7 @@ TEST(ServicesOnScreen, AnInformationBoxIsTaskModalWithoutOwner) {
 }
 
 TEST(ServicesOnScreen, AQuestionAnswersOneForYesAndZeroForNo) {
-  RunningApp running(TestName());
+  RunningApp running;
   MessageCode = 344;
   for (const auto& [button, expected] : {std::pair{kYes, 1}, std::pair{kNo, 0}}) {
     BoxSeen seen;
@@ -70,7 +68,7 @@ void FillAndPress(QWidget* modal, const std::vector<std::pair<int, std::string>>
 }
 
 TEST(ServicesOnScreen, BreakerDialogOkMovesTheTextsIntoTheSettingsAndShowsThem) {
-  RunningApp running(TestName());
+  RunningApp running;
   std::string caption;
   BoxSeen question;
   WhenModalsAppear(
@@ -92,7 +90,7 @@ TEST(ServicesOnScreen, BreakerDialogOkMovesTheTextsIntoTheSettingsAndShowsThem) 
 }
 
 TEST(ServicesOnScreen, PredictDialogShowsTheRecordAndCancelLeavesEverything) {
-  RunningApp running(TestName());
+  RunningApp running;
   std::string shownInput, shownPrecision;
   bool fileChecked = false, batchHidden = false, editLimit = false;
   WhenModalAppears(
@@ -121,7 +119,7 @@ TEST(ServicesOnScreen, PredictDialogShowsTheRecordAndCancelLeavesEverything) {
 }
 
 TEST(ServicesOnScreen, DirectoryInputListsTheValidInputFilesOfTheCurrentDirectory) {
-  RunningApp running(TestName());
+  RunningApp running;
   const std::string series = "* a series *\n1\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n";
   RunningApp::writeFile("good1.txt", series);
   RunningApp::writeFile("good2.txt", series);
@@ -145,7 +143,7 @@ TEST(ServicesOnScreen, DirectoryInputListsTheValidInputFilesOfTheCurrentDirector
 }
 
 TEST(ServicesOnScreen, ResetForTheExampleSetsOpensANewOutputFile) {
-  RunningApp running(TestName());
+  RunningApp running;
   BoxSeen seen;
   WhenModalAppears([&seen](QWidget* modal) { seen = ReadAndAnswer(modal, kYes); },
                    [] {

@@ -9,17 +9,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
-#include <filesystem>
 #include <fstream>
 
-#include "engine/settings.h"
-#include "examples/settings.h"
 #include "platform/mdi_frame.h"
 #include "platform/mdi_frame_qt.h"
-#include "prediction/settings.h"
+#include "recording_ui.h"
 #include "shell/program_parts.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -31,25 +26,14 @@ QString withoutMnemonic(QString text) { return text.remove('&'); }
 
 }  // namespace
 
-RunningApp::RunningApp(const std::string& caseName) {
-  engineSettings = EngineSettings{};
-  exampleSettings = ExampleSettings{};
-  predictionSettings = PredictionSettings{};
-  previous_ = fs::current_path().string();
-  directory_ = (fs::temp_directory_path() / ("qv_shell_" + caseName)).string();
-  fs::remove_all(directory_);
-  fs::create_directories(directory_);
-  fs::current_path(directory_);
+RunningApp::RunningApp() {
+  ResetAllSettings();
   app_ = std::make_unique<tamrixApp>(argc, argv, ProgramDocuments(), ProgramOperations());
   app_->InitInstance();
   settle();
 }
 
-RunningApp::~RunningApp() {
-  app_.reset();
-  fs::current_path(previous_);
-  fs::remove_all(directory_);
-}
+RunningApp::~RunningApp() = default;
 
 QMainWindow* RunningApp::window() { return platform::mainWindowOf(frame()); }
 

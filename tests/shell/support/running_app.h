@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "case_directory.h"
 #include "shell/tamrix_app.h"
 
 class QMainWindow;
@@ -15,10 +16,10 @@ class QMessageBox;
 class QWidget;
 
 // The real application with its main window up, in a fresh empty current
-// directory, for one test case.
+// directory named after the running test case.
 class RunningApp {
  public:
-  explicit RunningApp(const std::string& caseName);
+  RunningApp();
   ~RunningApp();
 
   tamrixApp& app() { return *app_; }
@@ -41,8 +42,8 @@ class RunningApp {
   static void writeFile(const std::string& name, const std::string& contents);
 
  private:
-  std::string directory_;
-  std::string previous_;
+  // Declared first, so that the application closes before its directory goes.
+  CaseDirectory directory_{"qv_shell_"};
   std::unique_ptr<tamrixApp> app_;
 };
 
