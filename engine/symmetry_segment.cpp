@@ -35,8 +35,6 @@ bool segmentFits2D(std::size_t n) {
 
 int segmentLength() { return settings().symmetryEnd - settings().symmetryStart + 1; }
 
-int columnOf(int i) { return (i - settings().symmetryStart) % settings().xDimension; }
-int rowOf(int i) { return (i - settings().symmetryStart) / settings().xDimension; }
 int neuronAt(int x, int y) { return settings().symmetryStart + x + y * settings().xDimension; }
 
 int firstOne1D(std::string_view v) {
@@ -85,10 +83,6 @@ int lastRow(std::string_view v) {
   return settings().yDimension - 1;
 }
 
-bool segmentHasOnes(std::string_view v) { return segmentOf(v).find('1') != std::string_view::npos; }
-
-void clearVector(std::string& v) { std::fill(v.begin(), v.end(), '0'); }
-
 void copyOutsideSegment(std::string_view in, std::string& out) {
   out.assign(in);
   const auto start = out.begin() + settings().symmetryStart;
@@ -96,10 +90,5 @@ void copyOutsideSegment(std::string_view in, std::string& out) {
 }
 
 void storeVariant(std::string_view v) { appendVectorPattern(v); }
-
-void storeIfSparse(std::string_view v) {
-  const auto ones = std::count(v.begin(), v.end(), '1');
-  if (ones < std::int64_t{settings().xDimension} * settings().yDimension / 2) storeVariant(v);
-}
 
 }  // namespace engine

@@ -23,9 +23,7 @@ bool segmentFits2D(std::size_t n);
 // symmetryEnd - symmetryStart + 1.
 int segmentLength();
 
-// 2-D geometry: column and row of neuron i, and the neuron of cell (x, y).
-int columnOf(int i);
-int rowOf(int i);
+// 2-D geometry: the neuron of cell (x, y).
 int neuronAt(int x, int y);
 
 // Offset within the 1-D segment of its first '1' (0 when there is none) and
@@ -43,12 +41,6 @@ int lastColumn(std::string_view v);
 int firstRow(std::string_view v);
 int lastRow(std::string_view v);
 
-// Whether any neuron of the segment holds '1'.
-bool segmentHasOnes(std::string_view v);
-
-// Sets every character of v to '0'.
-void clearVector(std::string& v);
-
 // Makes out the input's neurons outside the segment with '0' inside it: the
 // start of every variant.
 void copyOutsideSegment(std::string_view in, std::string& out);
@@ -56,9 +48,5 @@ void copyOutsideSegment(std::string_view in, std::string& out);
 // Appends v to the pattern store as one pattern, its size being the number of
 // ones it holds.
 void storeVariant(std::string_view v);
-
-// Stores v only when its ones (over all N neurons) are fewer than
-// (xDimension x yDimension) / 2.
-void storeIfSparse(std::string_view v);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -70,15 +71,30 @@ void useShapeSegment() {
 // variant is found by scanning all N characters.
 namespace literal {
 
-using engine::clearVector;
-using engine::columnOf;
 using engine::copyOutsideSegment;
 using engine::neuronAt;
-using engine::rowOf;
-using engine::segmentHasOnes;
-using engine::storeIfSparse;
 
 bool inSegment(int i) { return i >= engineSettings.symmetryStart && i <= engineSettings.symmetryEnd; }
+
+int columnOf(int i) { return (i - engineSettings.symmetryStart) % engineSettings.xDimension; }
+int rowOf(int i) { return (i - engineSettings.symmetryStart) / engineSettings.xDimension; }
+
+bool segmentHasOnes(const std::string& v) {
+  for (int i = engineSettings.symmetryStart; i <= engineSettings.symmetryEnd; ++i)
+    if (v[i] == '1') return true;
+  return false;
+}
+
+void clearVector(std::string& v) { std::fill(v.begin(), v.end(), '0'); }
+
+// Stores v only when its ones (over all N neurons) are fewer than half the
+// segment's cells.
+void storeIfSparse(const std::string& v) {
+  const auto ones = std::count(v.begin(), v.end(), '1');
+  if (ones < std::int64_t{engineSettings.xDimension} * engineSettings.yDimension / 2) {
+    engine::appendVectorPattern(v);
+  }
+}
 
 int floorHalf(int value) { return static_cast<int>(std::floor(value / 2.0)); }
 
