@@ -13,7 +13,8 @@ namespace {
 constexpr std::size_t kBlockSize = 1 << 18;
 constexpr char kEndMark = 0x1a;  // Ctrl-Z
 
-// The value of digit c in base, or -1.
+}  // namespace
+
 int digitValue(int c, int base) {
   int value = -1;
   if (c >= '0' && c <= '9') value = c - '0';
@@ -21,8 +22,6 @@ int digitValue(int c, int base) {
   else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
   return value < base ? value : -1;
 }
-
-}  // namespace
 
 InputFile::InputFile(const std::string& name) {
   std::error_code error;

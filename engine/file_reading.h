@@ -14,6 +14,9 @@ namespace engine {
 
 inline constexpr int kEndOfFile = -1;
 
+// The value of digit c in base (up to 16), or -1.
+int digitValue(int c, int base);
+
 // White space as the stream readers skip it.
 inline bool isBlank(int c) { return (c == ' ') | (static_cast<unsigned>(c - '\t') < 5u); }
 

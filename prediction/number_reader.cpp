@@ -12,14 +12,6 @@
 
 namespace {
 
-int digitValue(int c, int base) {
-  int digit = -1;
-  if (c >= '0' && c <= '9') digit = c - '0';
-  else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-  return digit < base ? digit : -1;
-}
-
 // The characters of a number go to `token` when one is given.
 
 // Takes an optional sign.
@@ -63,7 +55,7 @@ bool readCount(TextReader& reader, std::uint32_t& value) {
   }
   std::uint64_t magnitude = 0;
   bool overflow = false;
-  for (int digit; (digit = digitValue(reader.peek(), base)) >= 0;) {
+  for (int digit; (digit = engine::digitValue(reader.peek(), base)) >= 0;) {
     reader.get();
     anyDigit = true;
     magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
