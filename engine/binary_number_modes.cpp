@@ -61,9 +61,7 @@ void scoreBinaryNumbers(const RecognitionVector& v, Candidate&& candidate) {
   const int varying = std::min(k, kMostVaryingBits);
   const std::int64_t last =
       k <= kMostVaryingBits ? (std::int64_t{1} << k) - 2 : (std::int64_t{1} << kMostVaryingBits) - 1;
-  const SectionPatterns patterns(
-      v.vector, v.section,
-      {.maxSize = onesOutside(v.vector, v.section) + std::int64_t{varying}, .insideLimit = varying}, v.store);
+  const SectionPatterns patterns(v.vector, v.section, {.maxInsideOnes = varying, .insideLimit = varying}, v.store);
   const BinaryNumberEnergies energies(patterns, v.weights);
   for (std::int64_t n = 1; n <= last; ++n) {
     candidate(static_cast<std::uint32_t>(n), energies.of(static_cast<std::uint32_t>(n)));

@@ -40,10 +40,8 @@ template <class Candidate>
 void scoreNeuronSets(const RecognitionVector& v, int largestSet, int smallestSet, Candidate&& candidate) {
   largestSet = std::min(largestSet, kMaxSetSize);
   if (largestSet < 1 || v.section.length < smallestSet) return;
-  const std::int64_t outsideOnes = onesOutside(v.vector, v.section);
   const SectionPatterns patterns(
-      v.vector, v.section, {.maxSize = outsideOnes + largestSet, .maxInside = static_cast<std::uint32_t>(largestSet)},
-      v.store);
+      v.vector, v.section, {.maxInsideOnes = largestSet, .maxInside = static_cast<std::uint32_t>(largestSet)}, v.store);
   for (int size = largestSet; size >= std::max(smallestSet, 1); --size) {
     const NeuronSetEnergies energies(patterns, v.section.length, size, v.weights);
     forEachNeuronSet(v.section.length, size,

@@ -9,8 +9,8 @@ namespace engine {
 
 void ScoreOneNeuron(const RecognitionVector& v, bool listed) {
   const Section section = v.section;
-  const std::int64_t candidateOnes = std::int64_t{onesOutside(v.vector, section)} + 1;
-  const SectionPatterns patterns(v.vector, section, {.maxSize = candidateOnes, .maxInside = 1}, v.store);
+  const SectionPatterns patterns(v.vector, section, {.maxInsideOnes = 1, .maxInside = 1}, v.store);
+  const std::int64_t candidateOnes = std::int64_t{patterns.outsideOnes()} + 1;
   std::vector<Energy> scores(static_cast<std::size_t>(section.length), 0);
   for (const auto& pattern : patterns.patterns()) {
     if (pattern.insideCount != 1) continue;

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+namespace {
+
+// The '1's of the vector outside the section.
 std::int32_t onesOutside(std::string_view vector, Section section) {
   std::int32_t ones = 0;
   for (std::size_t p = 0; p < vector.size(); ++p) {
@@ -12,6 +15,8 @@ std::int32_t onesOutside(std::string_view vector, Section section) {
   }
   return ones;
 }
+
+}  // namespace
 
 // The store keeps positions ascending; should a pattern ever repeat or
 // disorder them, its inside set is still a proper set.
@@ -34,7 +39,7 @@ SectionPatterns::SectionPatterns(std::string_view vector, Section section, const
     kinds[p] = section.holds(static_cast<std::int64_t>(p)) ? kInside : vector[p] == '1' ? kOutsideOne : kRejects;
   }
   const auto keepIfFits = [&](std::span<const std::int32_t> positions) {
-    if (static_cast<std::int64_t>(positions.size()) > limits.maxSize) return;
+    if (static_cast<std::int64_t>(positions.size()) - outsideOnes_ > limits.maxInsideOnes) return;
     const std::size_t firstInside = insideOffsets_.size();
     bool fits = true;
     for (const std::int32_t position : positions) {

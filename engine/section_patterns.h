@@ -30,12 +30,12 @@ class SectionPatterns {
     std::uint32_t insideCount;
   };
 
-  // Keeps the patterns of at most maxSize positions and at most maxInside
-  // distinct positions inside the section, all of them at offsets below
-  // insideLimit.
+  // Keeps the patterns of at most outsideOnes() + maxInsideOnes positions and
+  // at most maxInside distinct positions inside the section, all of them at
+  // offsets below insideLimit.
   // A position outside the vector reads as not set.
   struct Limits {
-    std::int64_t maxSize = INT64_MAX;
+    std::int64_t maxInsideOnes = INT64_MAX;
     std::uint32_t maxInside = UINT32_MAX;
     std::int64_t insideLimit = INT64_MAX;
   };
@@ -57,8 +57,5 @@ class SectionPatterns {
   std::vector<Pattern> patterns_;
   std::vector<std::int32_t> insideOffsets_;
 };
-
-// The '1's of the vector outside the section.
-std::int32_t onesOutside(std::string_view vector, Section section);
 
 }  // namespace engine

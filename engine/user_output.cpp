@@ -33,8 +33,7 @@ RecognitionClass::Result RecognitionClass::UserDefinedOutput(const engine::Recog
     return {};
   }
 
-  const engine::SectionPatterns patterns(
-      v.vector, section, {.maxSize = std::int64_t{engine::onesOutside(v.vector, section)} + section.length}, v.store);
+  const engine::SectionPatterns patterns(v.vector, section, {.maxInsideOnes = section.length}, v.store);
   std::vector<engine::Energy> scores(static_cast<std::size_t>(Distribution.count()), 0);
   std::vector<std::int32_t> scored;  // indices with a score, in no order
   for (const auto& pattern : patterns.patterns()) {
