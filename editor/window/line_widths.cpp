@@ -37,7 +37,7 @@ void LineWidths::Update(const LineStore& lines, int first, int last, const Measu
     }
     return;
   }
-  std::for_each(begin, widths_.begin() + oldLast + 1, [this](int width) { Remove(width); });
+  std::for_each(begin, widths_.begin() + (oldLast + 1), [this](int width) { Remove(width); });
   std::vector<int> changed;
   changed.reserve(static_cast<std::size_t>(last - first + 1));
   for (int i = first; i <= last; ++i) {
@@ -45,7 +45,7 @@ void LineWidths::Update(const LineStore& lines, int first, int last, const Measu
     Add(changed.back());
   }
   // One move of the widths after the range, as the line store moves its lines.
-  widths_.erase(begin, widths_.begin() + oldLast + 1);
+  widths_.erase(begin, widths_.begin() + (oldLast + 1));
   widths_.insert(widths_.begin() + first, changed.begin(), changed.end());
 }
 
