@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/file_reading.h"
+#include "engine/files/file_reading.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/file_reading.h"
+#include "engine/files/file_reading.h"
 
 namespace {
 constexpr std::size_t bufferSize = 1 << 16;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/shell_services.h"
+#include "services/shell_services.h"
 #include "platform/dialog_template.h"
 #include "shell/transfer_records.h"
 

@@ -1,7 +1,7 @@
 #include "shell/program_parts.h"
 
 #include "editor/window/tamrix_window.h"
-#include "engine/output_file.h"
+#include "engine/files/output_file.h"
 #include "prediction/input_test.h"
 
 DocumentFactory ProgramDocuments() {

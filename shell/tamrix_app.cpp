@@ -1,7 +1,7 @@
 #include "shell/tamrix_app.h"
 
 #include "engine/settings.h"
-#include "engine/training.h"
+#include "engine/training/training.h"
 #include "platform/dialog.h"
 #include "platform/mdi_frame.h"
 #include "platform/message_box.h"

@@ -1,9 +1,9 @@
 // A small series through encoder, engine and report, in each encoding.
 #include <string>
 
-#include "engine/recognition_drivers.h"
+#include "engine/recognition/recognition_drivers.h"
 #include "engine/settings.h"
-#include "engine/training.h"
+#include "engine/training/training.h"
 #include "prediction/encoders.h"
 #include "prediction/reports.h"
 #include "listing.h"

@@ -2,9 +2,9 @@
 // passes the engine's own format test, and the training file trains.
 #include <string>
 
-#include "engine/data_file_tests.h"
+#include "engine/files/data_file_tests.h"
 #include "engine/settings.h"
-#include "engine/training.h"
+#include "engine/training/training.h"
 #include "prediction/encoders.h"
 #include "scratch.h"
 

@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "engine/shell_services.h"
+#include "services/shell_services.h"
 #include "platform/mdi_frame.h"
 #include "prediction/settings.h"
 #include "running_app.h"

@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <filesystem>
 
-#include "engine/output_file.h"
+#include "engine/files/output_file.h"
 #include "engine/settings.h"
-#include "engine/shell_services.h"
+#include "services/shell_services.h"
 #include "prediction/settings.h"
 #include "running_app.h"
 

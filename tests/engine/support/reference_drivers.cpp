@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/data_file_tests.h"
-#include "engine/pattern_store.h"
-#include "engine/random_generator.h"
+#include "engine/files/data_file_tests.h"
+#include "engine/store/pattern_store.h"
+#include "engine/store/random_generator.h"
 #include "engine/settings.h"
 #include "reference_energy.h"
 #include "reference_output.h"

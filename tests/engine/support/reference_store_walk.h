@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/pattern_store.h"
+#include "engine/store/pattern_store.h"
 
 // The store walk of the reference recogniser, through the lists' cursors:
 // Rewind both lists, then per pattern Get its size and Next, read its

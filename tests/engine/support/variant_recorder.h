@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/symmetry_variant_writer.h"
+#include "engine/symmetry/symmetry_variant_writer.h"
 
 namespace testing_support {
 

@@ -1,0 +1,234 @@
+// The fast recognition drivers against the plain reference recogniser on the
+// same files in the same run. Each benchmark times the fast driver; the
+// reference runs once per scenario (it is slow), its output is compared with
+// the fast output byte for byte, and the counters report the speed-up (in
+// processor time), the peak heap of either side and the store's size.
+//
+//   B1: N = 400, 2,000 training vectors with 8 % ones, 20 recognition vectors
+//       taken from training vectors; x at 200-223 for the 2-, 3- and 4-neuron
+//       modes, x over 16 cells for the general mode with divisor 1.
+//   B2: N = 200, 5,000 training vectors, x at 160-199, a distribution of
+//       10,000 output patterns of length 40, user-defined output.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <atomic>
+#include <ctime>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/files/output_file.h"
+#include "engine/store/pattern_store.h"
+#include "engine/recognition/recognition_drivers.h"
+#include "engine/settings.h"
+#include "engine/training/training.h"
+#include "reference_drivers.h"
+#include "reference_files.h"
+#include "reference_output.h"
+
+// Heap accounting of this program: bytes held and the highest level since the
+// last reset.
+namespace {
+std::atomic<std::size_t> heapInUse{0};
+std::atomic<std::size_t> heapPeak{0};
+
+void noteAllocation(void* p) {
+  const std::size_t now = heapInUse += malloc_usable_size(p);
+  std::size_t peak = heapPeak.load();
+  while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+  }
+}
+
+void* allocate(std::size_t size) {
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (!p) throw std::bad_alloc();
+  noteAllocation(p);
+  return p;
+}
+
+void release(void* p) noexcept {
+  if (!p) return;
+  heapInUse -= malloc_usable_size(p);
+  std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+
+namespace {
+
+using Driver = int (*)(int);
+
+// Processor time of this process, kernel time included (writing the output
+// file is part of a run), so that other load on the machine counts less.
+double processSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Scenario {
+  const char* name;
+  int neurons;
+  int trainingVectors;
+  int sectionStart;
+  int sectionLength;
+  Driver fast;
+  Driver reference;
+  int argument;
+  bool userDefined;
+};
+
+const Scenario kScenarios[] = {
+    {"B1/PairsBest", 400, 2000, 200, 24, kv_Recognize2N1CBest, reference::recognize2N1CBest, 0, false},
+    {"B1/TriplesBest", 400, 2000, 200, 24, kv_Recognize3N1CBest, reference::recognize3N1CBest, 0, false},
+    {"B1/FoursBest", 400, 2000, 200, 24, kv_Recognize4N1CBest, reference::recognize4N1CBest, 0, false},
+    {"B1/GeneralBinaryBest", 400, 2000, 200, 16, kv_RecognizeGeneralBest, reference::recognizeGeneralBest, 1, false},
+    {"B1/PairsAll", 400, 2000, 200, 24, kv_Recognize2N1CAll, reference::recognize2N1CAll, 0, false},
+    {"B1/TriplesAll", 400, 2000, 200, 24, kv_Recognize3N1CAll, reference::recognize3N1CAll, 0, false},
+    {"B1/FoursAll", 400, 2000, 200, 24, kv_Recognize4N1CAll, reference::recognize4N1CAll, 0, false},
+    {"B2/UserAll", 200, 5000, 160, 40, kv_RecognizeUserAll, reference::recognizeUserAll, 0, true},
+};
+
+constexpr int kRecognitionVectors = 20;
+constexpr int kOutputPatterns = 10000;
+constexpr double kDensity = 0.08;
+
+std::string randomBits(std::mt19937& random, int length, double density) {
+  std::bernoulli_distribution one(density);
+  std::string bits(static_cast<std::size_t>(length), '0');
+  for (char& c : bits) c = one(random) ? '1' : '0';
+  return bits;
+}
+
+// Writes the scenario's files into the scratch directory and trains on them.
+void prepare(const Scenario& s, const reference::ScratchEngineFiles& files) {
+  std::mt19937 random(400);
+  std::vector<std::string> training;
+  std::string data;
+  for (int i = 0; i < s.trainingVectors; ++i) {
+    training.push_back(randomBits(random, s.neurons, kDensity));
+    data += training.back() + "\n";
+  }
+  files.writeTraining(reference::trainingFileText(std::to_string(s.neurons), data));
+  kv_train(0);
+
+  std::string vectors;
+  for (int v = 0; v < kRecognitionVectors; ++v) {
+    std::string vector = training[static_cast<std::size_t>(v * (s.trainingVectors / kRecognitionVectors))];
+    vector.replace(static_cast<std::size_t>(s.sectionStart), static_cast<std::size_t>(s.sectionLength),
+                   static_cast<std::size_t>(s.sectionLength), 'x');
+    vectors += vector + "\n";
+  }
+  files.writeRecognition(reference::recognitionFileText(vectors));
+
+  if (!s.userDefined) return;
+  std::string patterns;
+  for (int i = 0; i < kOutputPatterns; ++i) {
+    const std::string& source = training[static_cast<std::size_t>(i % s.trainingVectors)];
+    patterns += i % 2 == 0 ? source.substr(static_cast<std::size_t>(s.sectionStart),
+                                           static_cast<std::size_t>(s.sectionLength))
+                           : randomBits(random, s.sectionLength, 0.3);
+    patterns += "\n";
+  }
+  files.writeDistribution(reference::distributionFileText(std::to_string(s.sectionLength),
+                                                         std::to_string(kOutputPatterns), patterns));
+}
+
+int runFast(const Scenario& s) {
+  if (s.fast == kv_RecognizeUserAll) return kv_RecognizeUserAll(s.argument);
+  kv_OpenOutputFile();
+  const int result = s.fast(s.argument);
+  kv_CloseOutputFile();
+  return result;
+}
+
+int runReference(const Scenario& s) {
+  if (s.reference == reference::recognizeUserAll) return reference::recognizeUserAll(s.argument);
+  reference::openOutputFile();
+  const int result = s.reference(s.argument);
+  reference::closeOutputFile();
+  return result;
+}
+
+struct ReferenceRun {
+  int result = -1;
+  double seconds = 0;
+  std::size_t heapPeak = 0;
+  std::string output;
+};
+
+// The reference runs once per scenario, however often the benchmark is entered.
+const ReferenceRun& referenceRun(const Scenario& s) {
+  static std::map<std::string, ReferenceRun> runs;
+  auto found = runs.find(s.name);
+  if (found != runs.end()) return found->second;
+  reference::ScratchEngineFiles files;
+  prepare(s, files);
+  ReferenceRun run;
+  heapPeak = heapInUse.load();
+  const std::size_t base = heapInUse.load();
+  const double start = processSeconds();
+  run.result = runReference(s);
+  run.seconds = processSeconds() - start;
+  run.heapPeak = heapPeak.load() - base;
+  run.output = files.referenceOutput();
+  kv_ClearNetwork();
+  return runs.emplace(s.name, std::move(run)).first->second;
+}
+
+void benchmarkScenario(benchmark::State& state, const Scenario& s) {
+  const ReferenceRun& expected = referenceRun(s);
+  reference::ScratchEngineFiles files;
+  prepare(s, files);
+  const std::size_t storeBytes = sizeList.AllocatedBytes() + neuronList.AllocatedBytes();
+
+  int result = -1;
+  double fastSeconds = 0;
+  heapPeak = heapInUse.load();
+  const std::size_t base = heapInUse.load();
+  for (auto _ : state) {
+    const double start = processSeconds();
+    result = runFast(s);
+    fastSeconds += processSeconds() - start;
+  }
+  const std::size_t fastHeapPeak = heapPeak.load() - base;
+  const std::string output = files.engineOutput();
+  kv_ClearNetwork();
+
+  if (result != 0 || expected.result != 0) {
+    state.SkipWithError(("result " + std::to_string(result) + " fast, " + std::to_string(expected.result) +
+                         " reference").c_str());
+  } else if (output != expected.output) {
+    state.SkipWithError("fast output differs from the reference output");
+  }
+  const double perRun = fastSeconds / static_cast<double>(state.iterations());
+  state.counters["speedup"] = perRun > 0 ? expected.seconds / perRun : 0;
+  state.counters["reference_s"] = expected.seconds;
+  state.counters["fast_heap_peak_B"] = static_cast<double>(fastHeapPeak);
+  state.counters["reference_heap_peak_B"] = static_cast<double>(expected.heapPeak);
+  state.counters["store_B"] = static_cast<double>(storeBytes);
+  state.counters["output_B"] = static_cast<double>(output.size());
+}
+
+const bool registered = [] {
+  for (const Scenario& s : kScenarios) {
+    benchmark::RegisterBenchmark(s.name, [&s](benchmark::State& state) { benchmarkScenario(state, s); })
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();

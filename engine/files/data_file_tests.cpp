@@ -1,0 +1,159 @@
+#include "engine/files/data_file_tests.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "engine/files/byte_masks.h"
+#include "engine/files/file_reading.h"
+#include "engine/settings.h"
+
+namespace {
+
+using engine::InputFile;
+using engine::kFewestNeurons;
+using engine::kMostNeurons;
+
+constexpr int kBadCount = 4;
+
+// 1 when the file did not open, 2 or 3 when its comment section is not whole.
+int commentSectionResult(InputFile& file) {
+  if (!file.isOpen()) return 1;
+  return static_cast<int>(file.skipComment());
+}
+
+// The count as the unsigned neuron count holds it: negative values wrap
+// around, values beyond the 32-bit range stay at its largest value.
+std::uint32_t asNeuronCount(std::int64_t count) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::uint32_t>::max();
+  if (count > kLargest || count < -kLargest) return std::numeric_limits<std::uint32_t>::max();
+  return static_cast<std::uint32_t>(count);
+}
+
+struct BlockDigits {
+  std::uint64_t digits = 0;
+  bool foreign = false;  // anything but digits and white space
+};
+
+// Counts the digits '0'/'1' of a block, eight characters at a time without a
+// branch per character: data files can hold hundreds of megabytes.
+BlockDigits countDigits(std::string_view block) {
+  using namespace engine::byte_masks;
+  BlockDigits count;
+  std::uint64_t foreign = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= block.size(); i += 8) {
+    const std::uint64_t w = load(block.data() + i);
+    const std::uint64_t digit = digitBytes(w);
+    count.digits += static_cast<std::uint64_t>(markedBytes(digit));
+    foreign |= ~(digit | blankBytes(w)) & kHigh;
+  }
+  for (; i < block.size(); ++i) {
+    const auto c = static_cast<unsigned char>(block[i]);
+    const bool isDigit = (c | 1u) == '1';
+    count.digits += isDigit;
+    foreign |= !isDigit & !engine::isBlank(c);
+  }
+  count.foreign = foreign != 0;
+  return count;
+}
+
+// The data of the training, retraining and user-distribution files: only '0'
+// and '1'. 6 when there is none, 7 when any other character is found, else 0
+// with the number of digits in `digits`.
+int binaryDataResult(InputFile& file, std::uint64_t& digits) {
+  bool foreign = false;
+  digits = 0;
+  file.forEachBlock([&](std::string_view block) {
+    const BlockDigits count = countDigits(block);
+    digits += count.digits;
+    foreign = count.foreign;
+    return !foreign;
+  });
+  if (foreign) return 7;
+  return digits == 0 ? 6 : 0;
+}
+
+// The data of a training or retraining file of n neurons: binary data, 8 when
+// the last vector is incomplete.
+int vectorDataResult(InputFile& file, std::uint32_t n) {
+  std::uint64_t digits;
+  if (const int result = binaryDataResult(file, digits)) return result;
+  return digits % n == 0 ? 0 : 8;
+}
+
+// The recognition vectors of n neurons from their first character on. Within
+// a vector the x's form at most one unbroken run.
+int recognitionDataResult(InputFile& file, int first, std::uint32_t n) {
+  enum class State { beforeXs, inXs, afterXs } state = State::beforeXs;
+  std::uint32_t position = 0;  // within the current vector
+  int result = 0;
+  const auto accept = [&](char c) {
+    if (position == 0) state = State::beforeXs;
+    const bool digit = c == '0' || c == '1';
+    if (!digit && c != 'x') {
+      result = 7;
+    } else if (c == 'x') {
+      if (state == State::afterXs) result = 8;
+      state = State::inXs;
+    } else if (state == State::inXs) {
+      state = State::afterXs;
+    }
+    if (result != 0) return false;
+    position = position + 1 == n ? 0 : position + 1;
+    return true;
+  };
+  if (accept(static_cast<char>(first))) file.scanNonBlank(accept);
+  if (result != 0) return result;
+  return position == 0 ? 0 : 9;
+}
+
+}  // namespace
+
+int kv_TestTrainingFile() {
+  InputFile file(engineSettings.trainingFileName);
+  if (const int result = commentSectionResult(file)) return result;
+  const auto count = file.readWholeNumber();
+  if (!count) return kBadCount;
+  const std::uint32_t n = engineSettings.neuronCount = asNeuronCount(*count);
+  if (n < engine::kFewestTrainingNeurons || n > kMostNeurons) return kBadCount;
+  return vectorDataResult(file, n);
+}
+
+int kv_TestRetrainingFile() {
+  InputFile file(engineSettings.retrainingFileName);
+  if (const int result = commentSectionResult(file)) return result;
+  const auto count = file.readWholeNumber();
+  if (!count || *count < kFewestNeurons || *count > kMostNeurons) return kBadCount;
+  if (*count != engineSettings.neuronCount) return 5;
+  return vectorDataResult(file, engineSettings.neuronCount);
+}
+
+int kv_TestRecognitionFile() {
+  InputFile file(engineSettings.recognitionFileName);
+  if (const int result = commentSectionResult(file)) return result;
+  const std::uint32_t n = engineSettings.neuronCount;
+  if (n == 0) return 5;
+  if (n < kFewestNeurons || n > kMostNeurons) return kBadCount;
+  // Anything before the first data character is passed over.
+  int first;
+  do first = file.get();
+  while (first != engine::kEndOfFile && first != '0' && first != '1' && first != 'x');
+  if (first == engine::kEndOfFile) return 6;
+  return recognitionDataResult(file, first, n);
+}
+
+int kv_TestDistributionFile() {
+  InputFile file(engineSettings.distributionFileName);
+  if (const int result = commentSectionResult(file)) return result;
+  const auto length = file.readWholeNumber();
+  if (!length || *length < kFewestNeurons || *length > kMostNeurons) return kBadCount;
+  const auto patterns = file.readWholeNumber();
+  if (!patterns) return kBadCount;
+  if (*patterns > kMostNeurons) return 5;
+  std::uint64_t digits;
+  if (const int result = binaryDataResult(file, digits)) return result;
+  // Both factors are at most 100,000, so the product fits in 64 bits.
+  if (*patterns < 0 || digits < static_cast<std::uint64_t>(*length * *patterns)) return 8;
+  return 0;
+}

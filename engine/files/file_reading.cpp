@@ -1,0 +1,114 @@
+#include "engine/files/file_reading.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#include "engine/files/byte_masks.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kBlockSize = 1 << 18;
+constexpr char kEndMark = 0x1a;  // Ctrl-Z
+
+}  // namespace
+
+int digitValue(int c, int base) {
+  int value = -1;
+  if (c >= '0' && c <= '9') value = c - '0';
+  else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  return value < base ? value : -1;
+}
+
+InputFile::InputFile(const std::string& name) {
+  std::error_code error;
+  if (std::filesystem::is_directory(name, error)) return;
+  file_.reset(std::fopen(name.c_str(), "rb"));
+  if (file_) buffer_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
+}
+
+bool InputFile::refill(std::size_t wanted) {
+  if (!file_) return false;
+  const auto kept = static_cast<std::size_t>(end_ - next_);
+  if (kept > 0) std::memmove(buffer_.get(), next_, kept);
+  next_ = buffer_.get();
+  end_ = next_ + kept;
+  while (!endMarkRead_ && static_cast<std::size_t>(end_ - next_) < wanted) {
+    char* const fresh = buffer_.get() + (end_ - next_);
+    const std::size_t got = std::fread(fresh, 1, kBlockSize - (end_ - next_), file_.get());
+    if (got == 0) break;
+    const void* endMark = std::memchr(fresh, kEndMark, got);
+    endMarkRead_ = endMark != nullptr;
+    end_ = endMarkRead_ ? static_cast<const char*>(endMark) : fresh + got;
+  }
+  return end_ != next_;
+}
+
+int InputFile::peek(std::size_t ahead) {
+  if (static_cast<std::size_t>(end_ - next_) <= ahead) refill(ahead + 1);
+  if (static_cast<std::size_t>(end_ - next_) <= ahead) return kEndOfFile;
+  return static_cast<unsigned char>(next_[ahead]);
+}
+
+std::size_t InputFile::readNonBlank(char* dest, std::size_t count) {
+  std::size_t read = 0;
+  while (read < count && (next_ != end_ || refill(1))) {
+    // Copy the run up to the next blank (or the count) at once.
+    const char* limit = next_ + std::min(count - read, static_cast<std::size_t>(end_ - next_));
+    const char* run = next_;
+    while (limit - run >= 8 && byte_masks::blankBytes(byte_masks::load(run)) == 0) run += 8;
+    while (run != limit && !isBlank(static_cast<unsigned char>(*run))) ++run;
+    std::memcpy(dest + read, next_, static_cast<std::size_t>(run - next_));
+    read += static_cast<std::size_t>(run - next_);
+    next_ = run;
+    while (next_ != end_ && isBlank(static_cast<unsigned char>(*next_))) ++next_;
+  }
+  return read;
+}
+
+bool InputFile::skipPast(char c) {
+  while (next_ != end_ || refill(1)) {
+    const void* found = std::memchr(next_, c, static_cast<std::size_t>(end_ - next_));
+    if (found) {
+      next_ = static_cast<const char*>(found) + 1;
+      return true;
+    }
+    next_ = end_;
+  }
+  return false;
+}
+
+CommentSection InputFile::skipComment() {
+  if (!skipPast('*')) return CommentSection::noFirstStar;
+  if (!skipPast('*')) return CommentSection::notClosed;
+  return CommentSection::closed;
+}
+
+std::optional<std::int64_t> InputFile::readWholeNumber() {
+  while (isBlank(peek())) get();
+  bool negative = false;
+  if (peek() == '+' || peek() == '-') negative = get() == '-';
+  if (digitValue(peek(), 10) < 0) return std::nullopt;
+
+  int base = 10;
+  if (peek() == '0') {
+    base = 8;
+    if ((peek(1) == 'x' || peek(1) == 'X') && digitValue(peek(2), 16) >= 0) {
+      base = 16;
+      get();
+      get();
+    }
+  }
+  constexpr std::uint64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  std::uint64_t magnitude = 0;
+  for (int digit; (digit = digitValue(peek(), base)) >= 0; get()) {
+    magnitude = magnitude > (kLargest - digit) / base ? kLargest : magnitude * base + digit;
+  }
+  const auto value = static_cast<std::int64_t>(magnitude);
+  return negative ? -value : value;
+}
+
+}  // namespace engine

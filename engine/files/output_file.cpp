@@ -1,0 +1,83 @@
+#include "engine/files/output_file.h"
+
+#include <charconv>
+
+#include "engine/settings.h"
+
+OutputFile outputFile;
+
+namespace {
+// Writes go to the file in blocks of about this size.
+constexpr std::size_t kBufferLimit = 1 << 16;
+}  // namespace
+
+OutputFile::~OutputFile() { close(); }
+
+bool OutputFile::open(const std::string& path) {
+  if (file_ != nullptr) {
+    failed_ = true;
+    return false;
+  }
+  file_ = std::fopen(path.c_str(), "wb");
+  failed_ = file_ == nullptr;
+  buffer_.clear();
+  return !failed_;
+}
+
+bool OutputFile::close() {
+  if (file_ == nullptr) return usable();
+  const bool written = writeBuffer() && std::fflush(file_) == 0;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  failed_ = !(written && closed);
+  return !failed_;
+}
+
+bool OutputFile::flush() {
+  if (file_ == nullptr) return usable();
+  if (!writeBuffer() || std::fflush(file_) != 0) failed_ = true;
+  return usable();
+}
+
+// What was accepted before an error was recorded is still written out.
+bool OutputFile::writeBuffer() {
+  const bool written = buffer_.empty() || std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
+  buffer_.clear();
+  if (!written) failed_ = true;
+  return written;
+}
+
+void OutputFile::write(std::string_view text) {
+  if (file_ == nullptr) failed_ = true;
+  if (failed_) return;
+  buffer_.append(text);
+  if (buffer_.size() >= kBufferLimit) writeBuffer();
+}
+
+void OutputFile::put(char c) { write(std::string_view(&c, 1)); }
+
+namespace {
+template <class Integer>
+void writeDecimal(OutputFile& stream, Integer value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  stream.write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+}  // namespace
+
+void OutputFile::writeNumber(std::uint64_t value) { writeDecimal(*this, value); }
+
+void OutputFile::writeNumber(std::int64_t value) { writeDecimal(*this, value); }
+
+int kv_OpenOutputFile() { return outputFile.open(engineSettings.outputFileName) ? 0 : 1; }
+
+int kv_CloseOutputFile() {
+  outputFile.close();
+  return 0;
+}
+
+namespace engine {
+
+void writeRunSeparator() { outputFile.write("\r\n ---------------------------- \r\n"); }
+
+}  // namespace engine

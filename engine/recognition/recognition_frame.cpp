@@ -1,0 +1,57 @@
+#include "engine/recognition/recognition_frame.h"
+
+#include "engine/files/data_file_tests.h"
+#include "engine/files/output_file.h"
+#include "engine/store/pattern_store.h"
+#include "engine/recognition/recognition_input.h"
+#include "engine/recognition/result_lines.h"
+#include "engine/settings.h"
+
+namespace engine {
+
+namespace {
+
+// The neuron counts a recognition file can be read with.
+bool neuronCountReadable(std::uint32_t n) { return n >= 2 && n <= 100000; }
+
+// Ends a run: the owned stream is closed, any other written out.
+int finishOutput(bool ownsOutputFile, int result) {
+  const bool written = ownsOutputFile ? outputFile.close() : outputFile.flush();
+  return result == kRecognitionDone && !written ? kOutputFileNotUsable : result;
+}
+
+}  // namespace
+
+int runRecognition(const RunSteps& steps, const std::function<void(const RecognitionVector&)>& modeWork) {
+  if (steps.testsDistribution && kv_TestDistributionFile() != 0) return kDistributionFileNotValid;
+  if (steps.testsRecognition && kv_TestRecognitionFile() != 0) return kRecognitionFileNotValid;
+  const std::uint32_t n = engineSettings.neuronCount;
+  if (!neuronCountReadable(n)) return kRecognitionFileNotValid;
+
+  RecognitionInput input(n);
+  if (!input.isOpen()) return kRecognitionFileNotValid;
+  if (steps.opensOutputFile && !outputFile.open(engineSettings.outputFileName)) return kRecognitionFileNotValid;
+  const auto fail = [&](int result) {
+    if (steps.opensOutputFile) outputFile.close();
+    return result;
+  };
+  if (sizeList.IsEmpty()) return fail(kNothingTrained);
+  writeRunSeparator();
+  if (!outputFile.usable()) return fail(kOutputFileNotUsable);
+
+  const LineBreaker breaker;
+  const WeightRow weights(n);
+  const StoreIndex store(n);
+  input.SkipComment();
+  std::string vector;
+  Section section;
+  while (input.ReadRecognitionVector(vector, section)) {
+    PrintedVector printed(vector, breaker);
+    if (steps.echoes) EchoRecognitionVector(printed.echoText());
+    modeWork({vector, section, printed, weights, store});
+    if (!outputFile.usable()) break;
+  }
+  return finishOutput(steps.opensOutputFile, outputFile.usable() ? kRecognitionDone : kOutputFileNotUsable);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/store/dchar_list.h"
+
+#include <algorithm>
+#include <new>
+
+#include "engine/store/fatal_error.h"
+
+void DCharList::Clear() {
+  std::vector<std::unique_ptr<std::int32_t[]>>().swap(chunks_);
+  allocatedChunks_ = 0;
+  cursor_ = -1;
+  size_ = 0;
+}
+
+void DCharList::Append(std::span<const std::int32_t> values) {
+  while (!values.empty()) {
+    const std::int32_t index = cursor_ + 1;
+    std::int32_t* slot = writableSlot(index);
+    // As far as the chunk (and the index range) goes.
+    const auto room = static_cast<std::size_t>(std::min(kChunkSize - index % kChunkSize, maxValues_ - index));
+    const std::size_t count = std::min(room, values.size());
+    std::copy_n(values.begin(), count, slot);
+    advanceTo(index + static_cast<std::int32_t>(count) - 1);
+    values = values.subspan(count);
+  }
+}
+
+std::size_t DCharList::AllocatedBytes() const {
+  return allocatedChunks_ * kChunkSize * sizeof(std::int32_t) +
+         chunks_.capacity() * sizeof(chunks_[0]);
+}
+
+void DCharList::allocateChunk(std::int32_t chunk) {
+  try {
+    if (static_cast<std::size_t>(chunk) >= chunks_.size()) chunks_.resize(chunk + 1);
+  } catch (const std::bad_alloc&) {
+    growthFailed();
+  }
+  chunks_[chunk].reset(new (std::nothrow) std::int32_t[kChunkSize]);
+  if (!chunks_[chunk]) growthFailed();
+  ++allocatedChunks_;
+}
+
+void DCharList::growthFailed() { engine::fatalOutOfMemory(); }

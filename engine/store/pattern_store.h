@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/store/dchar_list.h"
+
+// The pattern store, the engine's whole memory. Per stored pattern, sizeList
+// holds the number of its ones and neuronList their 0-based positions in
+// ascending order, patterns concatenated in store order. A filled store is
+// closed by one kStoreEndMarker at the end of sizeList; an empty store (both
+// lists empty) means nothing is trained.
+extern DCharList sizeList, neuronList;
+
+// Larger than any pattern size (at most 100,000 neurons).
+inline constexpr std::int32_t kStoreEndMarker = INT32_MAX;
+
+namespace engine {
+
+// Appends one pattern given its ascending positions.
+void appendPattern(std::span<const std::int32_t> positions);
+
+// Appends the vector of '0'/'1' characters as one pattern: the position of
+// every '1', then their number. Returns that number.
+std::int32_t appendVectorPattern(std::string_view vector);
+
+// Appends the end marker after the last pattern.
+void closeStore();
+
+// Puts both cursors so that the next appends overwrite the end marker and
+// continue after the last stored position. The store must be filled.
+void moveToStoreEnd();
+
+// Empties both lists.
+void clearStore();
+
+namespace detail {
+
+// Reads one list strictly forward, chunk by chunk.
+class ForwardReader {
+ public:
+  explicit ForwardReader(const DCharList& list) : list_(list), remaining_(list.Size()) { loadChunk(); }
+
+  std::int32_t remaining() const { return remaining_; }
+
+  std::int32_t next() {
+    if (offset_ == DCharList::kChunkSize) {
+      ++chunk_;
+      loadChunk();
+    }
+    --remaining_;
+    return data_[offset_++];
+  }
+
+  // The next count values; they are copied into scratch only when they
+  // straddle two chunks.
+  std::span<const std::int32_t> take(std::int32_t count, std::vector<std::int32_t>& scratch) {
+    if (offset_ == DCharList::kChunkSize && count > 0) {
+      ++chunk_;
+      loadChunk();
+    }
+    if (offset_ + count <= DCharList::kChunkSize) {
+      std::span<const std::int32_t> run(data_ + offset_, static_cast<std::size_t>(count));
+      offset_ += count;
+      remaining_ -= count;
+      return run;
+    }
+    scratch.resize(static_cast<std::size_t>(count));
+    for (auto& value : scratch) value = next();
+    return scratch;
+  }
+
+ private:
+  void loadChunk() {
+    data_ = remaining_ > 0 ? list_.ChunkData(chunk_) : nullptr;
+    offset_ = 0;
+  }
+
+  const DCharList& list_;
+  std::int32_t remaining_;
+  std::int32_t chunk_ = 0;
+  std::int32_t offset_ = 0;
+  const std::int32_t* data_ = nullptr;
+};
+
+}  // namespace detail
+
+// Calls visit(std::span<const std::int32_t> positions) for every stored
+// pattern in store order, up to the end marker. It leaves the lists' cursors
+// alone and stops early should the lists ever disagree.
+template <class Visit>
+void forEachStoredPattern(Visit&& visit) {
+  detail::ForwardReader sizes(sizeList);
+  detail::ForwardReader positions(neuronList);
+  std::vector<std::int32_t> scratch;
+  while (sizes.remaining() > 0) {
+    const std::int32_t size = sizes.next();
+    if (size == kStoreEndMarker || size < 0 || size > positions.remaining()) return;
+    visit(positions.take(size, scratch));
+  }
+}
+
+}  // namespace engine

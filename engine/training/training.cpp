@@ -1,0 +1,41 @@
+#include "engine/training/training.h"
+
+#include <cstdint>
+
+#include "engine/files/data_file_tests.h"
+#include "engine/store/pattern_store.h"
+#include "engine/settings.h"
+#include "engine/training/training_reader.h"
+
+using engine::InputFile;
+using engine::reachesCount;
+using engine::storeVectors;
+
+int kv_train(int symmetryType) {
+  if (kv_TestTrainingFile() != 0) return 1;
+  InputFile file(engineSettings.trainingFileName);
+  if (!reachesCount(file)) return 1;
+  const auto count = file.readWholeNumber();
+  if (!count || *count < engine::kFewestTrainingNeurons || *count > engine::kMostNeurons) return 1;
+  engineSettings.neuronCount = static_cast<std::uint32_t>(*count);
+  engine::clearStore();
+  storeVectors(file, engineSettings.neuronCount, symmetryType);
+  return 0;
+}
+
+int kv_retrain(int symmetryType) {
+  if (kv_TestRetrainingFile() != 0) return 1;
+  if (sizeList.IsEmpty()) return 2;
+  InputFile file(engineSettings.retrainingFileName);
+  if (!reachesCount(file)) return 1;
+  const auto count = file.readWholeNumber();
+  if (!count || *count != engineSettings.neuronCount) return 3;
+  engine::moveToStoreEnd();
+  storeVectors(file, engineSettings.neuronCount, symmetryType);
+  return 0;
+}
+
+int kv_ClearNetwork() {
+  engine::clearStore();
+  return 0;
+}

@@ -1,0 +1,106 @@
+#include "engine/store/dchar_list.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+void appendRange(DCharList& list, int count) {
+  for (int i = 0; i < count; ++i) list.Append(i);
+}
+
+TEST(DCharList, NewListIsEmptyUntilAnyAppendEvenOfZero) {
+  DCharList list;
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(list.Cursor(), -1);
+  list.Append(0);
+  EXPECT_FALSE(list.IsEmpty());
+  list.Rewind();
+  EXPECT_EQ(list.Get(), 0);
+}
+
+TEST(DCharList, SecondChunkIsAllocatedByTheAppendAtIndex15000) {
+  DCharList list;
+  appendRange(list, DCharList::kChunkSize);
+  EXPECT_EQ(list.AllocatedChunks(), 1u);
+  list.Append(-7);
+  EXPECT_EQ(list.AllocatedChunks(), 2u);
+  EXPECT_EQ(list.Size(), 15001);
+
+  list.Rewind();
+  list.Skip(14999);
+  EXPECT_EQ(list.Get(), 14999);
+  list.Next();
+  EXPECT_EQ(list.Get(), -7);
+  list.Back(15000);
+  EXPECT_EQ(list.Get(), 0);
+}
+
+TEST(DCharList, ClearReleasesEveryChunkAndEmptiesTheList) {
+  DCharList list;
+  list.Clear();
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(list.AllocatedChunks(), 0u);
+
+  appendRange(list, 15001);
+  EXPECT_EQ(list.AllocatedChunks(), 2u);
+  list.Clear();
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(list.AllocatedChunks(), 0u);
+  EXPECT_EQ(list.Cursor(), -1);
+  list.Append(5);  // usable again from index 0
+  list.Rewind();
+  EXPECT_EQ(list.Get(), 5);
+}
+
+TEST(DCharList, AppendAfterMovingBackOverwritesAndContinuesFromThere) {
+  DCharList list;
+  appendRange(list, 4);  // 0 1 2 3
+  list.Back(2);          // cursor on index 1
+  list.Append(20);       // overwrites index 2
+  list.Append(30);       // overwrites index 3
+  list.Append(40);       // new index 4
+  const int expected[] = {0, 1, 20, 30, 40};
+  list.Rewind();
+  for (int value : expected) {
+    EXPECT_EQ(list.Get(), value);
+    list.Next();
+  }
+  EXPECT_EQ(list.Size(), 5);
+}
+
+TEST(DCharList, AppendingARunEqualsAppendingItsValuesOneByOne) {
+  std::vector<std::int32_t> run(40000);
+  for (std::size_t i = 0; i < run.size(); ++i) run[i] = static_cast<std::int32_t>(i * 7);
+  DCharList single;
+  DCharList bulk;
+  single.Append(-1);
+  bulk.Append(-1);
+  for (auto value : run) single.Append(value);
+  bulk.Append(std::span(run).first(14000));  // ends just before the first chunk's end
+  bulk.Append(std::span(run).subspan(14000));
+  ASSERT_EQ(bulk.Size(), single.Size());
+  EXPECT_EQ(bulk.AllocatedChunks(), 3u);
+  single.Rewind();
+  bulk.Rewind();
+  for (std::int32_t i = 0; i < single.Size(); ++i, single.Next(), bulk.Next()) ASSERT_EQ(bulk.Get(), single.Get()) << i;
+}
+
+TEST(DCharListDeathTest, OutgrowingTheIndexRangeEndsTheProgramWithStatus1) {
+  EXPECT_EXIT(
+      {
+        DCharList list(3);
+        appendRange(list, 3);  // the limit itself is fine
+        list.Append(3);
+      },
+      testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(
+      {
+        DCharList list(3);
+        list.Append(std::vector<std::int32_t>(4, 1));
+      },
+      testing::ExitedWithCode(1), "");
+}
+
+}  // namespace
