@@ -20,6 +20,7 @@ bool OutputFile::open(const std::string& path) {
   }
   file_ = std::fopen(path.c_str(), "wb");
   failed_ = file_ == nullptr;
+  path_ = failed_ ? std::string() : path;
   buffer_.clear();
   return !failed_;
 }
@@ -29,6 +30,7 @@ bool OutputFile::close() {
   const bool written = writeBuffer() && std::fflush(file_) == 0;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
+  path_.clear();
   failed_ = !(written && closed);
   return !failed_;
 }

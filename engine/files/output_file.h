@@ -29,6 +29,8 @@ class OutputFile {
   bool flush();
 
   bool isOpen() const { return file_ != nullptr; }
+  // The name the open file was opened under; empty while closed.
+  const std::string& path() const { return path_; }
   // No error recorded.
   bool usable() const { return !failed_; }
 
@@ -41,6 +43,7 @@ class OutputFile {
   bool writeBuffer();
 
   std::FILE* file_ = nullptr;
+  std::string path_;
   bool failed_ = false;
   std::string buffer_;
 };
