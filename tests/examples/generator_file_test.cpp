@@ -1,6 +1,7 @@
 #include "examples/generator_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,7 @@ std::string Contents(const std::filesystem::path& path) {
 }
 
 TEST(GeneratorFile, WritesLineBreaksAsCrLfAndNumbersInDecimal) {
-  const auto path = std::filesystem::temp_directory_path() / "generator_file_test.txt";
+  const auto path = std::filesystem::temp_directory_path() / ("generator_file_test-" + std::to_string(::getpid()) + ".txt");
   {
     GeneratorFile file(path.string());
     ASSERT_TRUE(file.opened());

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-// A fresh empty directory named after the running test case, current while
+// A fresh empty directory named after the running test case and process, current while
 // the object lives; removed afterwards and the previous directory restored.
 class CaseDirectory {
  public:
