@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -14,38 +16,38 @@
 
 namespace {
 
-constexpr const char* kFolderVariable = "QV_EXAMPLE_SEQUENCE_FOLDER";
-
 // A fixed sequence of set-ups and random generators, each file under a name
-// of its own in the current directory.
-void RunSequence() {
+// of its own in the current directory; false when a file was not written.
+bool RunSequence() {
   engineSettings.trainingFileName = "counter.trn";
-  ASSERT_EQ(GenerateCounterTrn(), 0);
+  if (GenerateCounterTrn() != 0) return false;
   InitializeExample(ExampleSet::Shifter1);
   engineSettings.recognitionFileName = "shifter.rec";
-  ASSERT_EQ(GenerateShifterData(1, ShifterFile::RecognitionOneClass), 0);
+  if (GenerateShifterData(1, ShifterFile::RecognitionOneClass) != 0) return false;
   engineSettings.trainingFileName = "markov.trn";
-  ASSERT_EQ(GenerateMarkovChainTrn(), 0);
+  if (GenerateMarkovChainTrn() != 0) return false;
   engineSettings.retrainingFileName = "shifter4.rtn";
-  ASSERT_EQ(GenerateShifterData(4, ShifterFile::Retraining), 0);
+  return GenerateShifterData(4, ShifterFile::Retraining) == 0;
 }
 
-// Run by the case below in a fresh process of its own; skipped otherwise.
-TEST(FreshRuns, SequenceIntoTheFolderOfTheEnvironment) {
-  const char* folder = std::getenv(kFolderVariable);
-  if (folder == nullptr) GTEST_SKIP() << "runs only when started by FreshRuns.WriteIdenticalFiles";
-  std::filesystem::current_path(folder);
-  RunSequence();
+// Runs the sequence in a child process in the folder. The test case runs in
+// a process of its own that has drawn nothing yet, so each child starts from
+// the sequence's beginning as a fresh start of the program does.
+bool RunSequenceInAChild(const std::filesystem::path& folder) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::filesystem::current_path(folder);
+    _exit(RunSequence() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TEST(FreshRuns, WriteIdenticalFiles) {
   ExampleDirectory directory;
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   for (const char* run : {"first", "second"}) {
     std::filesystem::create_directory(run);
-    const std::string command = std::string(kFolderVariable) + "=" + (directory.path() / run).string() + " '" +
-                                self + "' --gtest_filter=FreshRuns.SequenceIntoTheFolderOfTheEnvironment >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(RunSequenceInAChild(directory.path() / run)) << run;
   }
   for (const char* name : {"counter.trn", "shifter.rec", "markov.trn", "shifter4.rtn"}) {
     const std::string first = Contents(std::filesystem::path("first") / name);
@@ -53,9 +55,9 @@ TEST(FreshRuns, WriteIdenticalFiles) {
     EXPECT_EQ(first, Contents(std::filesystem::path("second") / name)) << name;
   }
 
-  // In this process the same sequence after one extra draw differs.
+  // The same sequence after the draws of one more set-up differs.
   InitializeExample(ExampleSet::Shifter2);
-  RunSequence();
+  ASSERT_TRUE(RunSequence());
   EXPECT_NE(Contents("counter.trn"), Contents("first/counter.trn"));
   EXPECT_NE(Contents("shifter4.rtn"), Contents("first/shifter4.rtn"));
 }
