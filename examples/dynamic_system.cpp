@@ -12,8 +12,8 @@ namespace {
 
 using State = std::array<int, 3>;
 
-constexpr int kTrajectoryLength = 70;
-constexpr int kWindow = 10;
+constexpr std::size_t kTrajectoryLength = 70;
+constexpr std::size_t kWindow = 10;
 // The last window ends at state 68, so that the state to be predicted,
 // state 69, lies in no training vector.
 constexpr std::size_t kTrainingVectors = 60;
@@ -39,20 +39,12 @@ constexpr std::string_view kRecognitionVector[] = {
     "\n xxxxxxx xxxxxxx xxxxxxx\n",
 };
 
-void WriteComment(GeneratorFile& file) {
-  for (std::string_view piece : kComment) file << piece;
-}
-
-void WriteState(GeneratorFile& file, const State& state) {
-  for (int value : state) WriteStateCode(file, value);
-}
-
 }  // namespace
 
 int GenerateDynamicSystemTrn() {
   GeneratorFile file(engineSettings.trainingFileName);
   if (!file.opened()) return 1;
-  WriteComment(file);
+  WritePieces(file, kComment);
   std::vector<State> states{{1, 0, 0}};
   while (states.size() < kTrajectoryLength) {
     const auto [x, y, z] = states.back();
@@ -60,10 +52,7 @@ int GenerateDynamicSystemTrn() {
   }
   for (const State& s : states) file << s[0] << "  " << s[1] << "  " << s[2] << '\n';
   WriteTrajectoryEnd(file, 210);
-  for (std::size_t w = 0; w < kTrainingVectors; ++w) {
-    for (std::size_t i = w; i < w + kWindow; ++i) WriteState(file, states[i]);
-    file << '\n';
-  }
+  WriteWindows(file, states, kWindow, kTrainingVectors);
   return file.finish();
 }
 
@@ -71,12 +60,12 @@ int GenerateDynamicSystemUsd() {
   GeneratorFile file(engineSettings.distributionFileName);
   if (!file.opened()) return 1;
   StoreSetUp({21, 42, 63, 84, 21, std::nullopt, -1, -1, -1, -1});
-  WriteComment(file);
+  WritePieces(file, kComment);
   file << "\n * \n" << "21" << "     " << "343" << "\n\n";
   for (int x = 0; x < 7; ++x) {
     for (int y = 0; y < 7; ++y) {
       for (int z = 0; z < 7; ++z) {
-        WriteState(file, {x, y, z});
+        WriteStateCodes(file, State{x, y, z});
         file << '\n';
       }
     }
@@ -87,10 +76,8 @@ int GenerateDynamicSystemUsd() {
 int GenerateDynamicSystemRec() {
   GeneratorFile file(engineSettings.recognitionFileName);
   if (!file.opened()) return 1;
-  WriteComment(file);
+  WritePieces(file, kComment);
   file << "\n * \n";
-  for (int copy = 0; copy < 2; ++copy) {
-    for (std::string_view piece : kRecognitionVector) file << piece;
-  }
+  for (int copy = 0; copy < 2; ++copy) WritePieces(file, kRecognitionVector);
   return file.finish();
 }

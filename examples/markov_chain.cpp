@@ -39,14 +39,6 @@ constexpr std::string_view kComment[] = {
     "\n\nThe possible states are 00000, 00001, . . ., 10000, 10001, . . . , 77553.\n\n",
 };
 
-void WriteComment(GeneratorFile& file) {
-  for (std::string_view piece : kComment) file << piece;
-}
-
-void WriteState(GeneratorFile& file, const State& state) {
-  for (int value : state) WriteStateCode(file, value);
-}
-
 // The branch of a step: taken when the draw leaves 1 modulo 3, that is with
 // probability 1/3 (the comment's 40% is what the text has always said).
 bool Branch() { return engine::randomNext() % 3 == 1; }
@@ -72,30 +64,27 @@ int GenerateMarkovChainTrn() {
   GeneratorFile file(engineSettings.trainingFileName);
   if (!file.opened()) return 1;
   StoreSetUp({35, 70, 105, 140, 35, std::nullopt, -1, -1, -1, -1});
-  WriteComment(file);
+  WritePieces(file, kComment);
   const std::vector<State> states = Trajectory();
   for (const State& s : states) {
     file << s[0] << "  " << s[1] << "  " << s[2] << "   " << s[3] << "   " << s[4] << '\n';
   }
   WriteTrajectoryEnd(file, 175);
-  for (std::size_t w = 0; w < kTrainingVectors; ++w) {
-    for (std::size_t i = w; i < w + kWindow; ++i) WriteState(file, states[i]);
-    file << '\n';
-  }
+  WriteWindows(file, states, kWindow, kTrainingVectors);
   return file.finish();
 }
 
 int GenerateMarkovChainUsd() {
   GeneratorFile file(engineSettings.distributionFileName);
   if (!file.opened()) return 1;
-  WriteComment(file);
+  WritePieces(file, kComment);
   file << "\n * \n" << "35" << "     " << "3675" << "\n\n";
   for (int x = 0; x < 7; ++x) {
     for (int y = 0; y < 7; ++y) {
       for (int z = 0; z < 5; ++z) {
         for (int s = 0; s < 5; ++s) {
           for (int t = 0; t < 3; ++t) {
-            WriteState(file, {x, y, z, s, t});
+            WriteStateCodes(file, State{x, y, z, s, t});
             file << '\n';
           }
         }
@@ -108,7 +97,7 @@ int GenerateMarkovChainUsd() {
 int GenerateMarkovChainRec() {
   GeneratorFile file(engineSettings.recognitionFileName);
   if (!file.opened()) return 1;
-  WriteComment(file);
+  WritePieces(file, kComment);
   file << "\n * \n"
        << "\n  0111111 1000000 1000000 0000001 1000000 \n  0111111 0111111 1000000 0000011 0000001 "
           "\n  0011111 0111111 0000001 0000111 0000011 \n  0011111 0011111 0000001 0001111 1000000 "
