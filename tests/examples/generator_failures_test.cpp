@@ -147,3 +147,51 @@ TEST(GeneratorLimits, OneGroupBlocksBreakAfterEveryThousandBits) {
 }
 
 }  // namespace
+
+namespace {
+
+struct BreakTimingCase {
+  const char* name;
+  int groups;
+  ShifterFile kind;
+  std::int32_t line2StartAfterAFailedOpen;
+};
+
+TEST(GeneratorBreaks, SomeGeneratorsStoreTheirBreaksBeforeOpeningAndOthersOnlyOnceTheFileOpened) {
+  const BreakTimingCase cases[] = {
+      {"one group training", 1, ShifterFile::Training, -1},
+      {"one group retraining", 1, ShifterFile::Retraining, -1},
+      {"two groups training", 2, ShifterFile::Training, -1},
+      {"two groups retraining", 2, ShifterFile::Retraining, 6},
+      {"three groups one class", 3, ShifterFile::RecognitionOneClass, 9},
+      {"four groups enumerative", 4, ShifterFile::RecognitionEnumerative, 12},
+  };
+  for (const BreakTimingCase& c : cases) {
+    ExampleDirectory directory;
+    std::filesystem::create_directory("taken");
+    NameEveryFile("taken");
+    EXPECT_EQ(GenerateShifterData(c.groups, c.kind), 1) << c.name;
+    EXPECT_EQ(engineSettings.line2Start, c.line2StartAfterAFailedOpen) << c.name;
+  }
+  ExampleDirectory directory;
+  std::filesystem::create_directory("taken");
+  NameEveryFile("taken");
+  EXPECT_EQ(GenerateCounterRec(), 1);
+  EXPECT_EQ(engineSettings.line2Start, 40) << "the counter stores before opening";
+  EXPECT_EQ(engineSettings.lineWidth, 40);
+
+  // Written files: one group training stores two positions only; four
+  // groups keep the period in training and set it otherwise.
+  engineSettings = EngineSettings{};
+  NameEveryFile("written");
+  ASSERT_EQ(GenerateShifterData(1, ShifterFile::Training), 0);
+  EXPECT_EQ(engineSettings.line3Start, 18);
+  EXPECT_EQ(engineSettings.line4Start, -1);
+  ASSERT_EQ(GenerateShifterData(4, ShifterFile::Training), 0);
+  EXPECT_EQ(engineSettings.line5Start, 3 * 15 + 12);
+  EXPECT_EQ(engineSettings.lineWidth, -1);
+  ASSERT_EQ(GenerateShifterData(4, ShifterFile::Retraining), 0);
+  EXPECT_EQ(engineSettings.lineWidth, 15);
+}
+
+}  // namespace
