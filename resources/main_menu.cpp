@@ -1,5 +1,7 @@
 #include "resources/main_menu.h"
 
+#include <string>
+
 #include "resources/command_ids.h"
 
 namespace {
@@ -9,6 +11,45 @@ using platform::MenuItem;
 MenuItem Item(std::string caption, int id) { return MenuItem(std::move(caption), id); }
 MenuItem Separator() { return MenuItem::separator(); }
 MenuItem Popup(std::string caption, std::vector<MenuItem> items) { return MenuItem(std::move(caption), std::move(items)); }
+
+// The commands of one shifter of 1 to 4 groups; ids from base + 1.
+MenuItem ShifterMenu(int groups, int base, int parametersId, int initId) {
+  std::vector<MenuItem> items = {Item("Training Data", base + 1), Item("Retraining Data", base + 2),
+                                 Item("Recognition Data (1 Neuron 1 Class)", base + 3),
+                                 Item("Recognition Data (Enumerative)", base + 4)};
+  if (groups > 1) items.push_back(Item("User-Defined Output Patterns", base + 7));
+  items.push_back(Separator());
+  items.push_back(Item("Parameters...", parametersId));
+  items.push_back(Item("Initialize", initId));
+  return Popup(groups == 1 ? "Shifter, 1 Group" : "Shifter, " + std::to_string(groups) + " Groups", std::move(items));
+}
+
+// The example sets, a popup per group of their commands, the data files and
+// the notes on the examples.
+MenuItem SetsMenu() {
+  return Popup(
+      "&Sets",
+      {Popup("Segment Counter", {Item("Training Data", 531), Item("Retraining Data", 532),
+                                 Item("Recognition Data", 533), Separator(), Item("Parameters...", 535),
+                                 Item("Initialize", 536)}),
+       ShifterMenu(1, 380, 386, 390), ShifterMenu(2, 440, 445, 446), ShifterMenu(3, 450, 455, 456),
+       ShifterMenu(4, 460, 465, 466),
+       Popup("XOR", {Item("2 Bits XOR", 411), Item("3 Bits XOR", 412)}),
+       Popup("Characters", {Item("5 by 7", 421), Item("8 by 8", 422), Item("19 by 19, 1023 Classes", 423),
+                            Item("19 by 19, 4095 Classes", 425), Item("32 by 32, 127 Classes", 424), Separator(),
+                            Item("5 by 7 Training and Retraining Data", 392), Item("5 by 7 Recognition Data", 394),
+                            Item("Initialize for 5 by 7", 399)}),
+       Popup("Images", {Item("50 by 50 Binary Images", 426), Item("100 by 100 Binary Images", 427)}),
+       Popup("Airplanes", {Item("2D Scaling Symmetry", 428), Item("2D Rotation Symmetry", 430),
+                           Item("2D Rotation and Scaling Symmetries", 429)}),
+       Popup("Image Retrieval", {Item("32 by 32 Image Retrieval", 431)}),
+       Popup("Dynamic System Set", {Item("Predict the Next Step", 435)}),
+       Popup("Markov Chain Set", {Item("Predict the Next Step", 436)}), Separator(),
+       Popup("Open", {Item("Training Data File", 401), Item("Retraining Data File", 402),
+                      Item("Recognition Data File", 403), Item("Output Data File", 404),
+                      Item("User-Distribution File", 405)}),
+       Separator(), Item("About the Examples", 321)});
+}
 
 std::vector<MenuItem> BuildMainMenu() {
   using namespace cmd;
@@ -54,6 +95,7 @@ std::vector<MenuItem> BuildMainMenu() {
                          Item("Intel 2 (Avg of Intel)", 582), Item("Intel 3 (Microsoft)", 583),
                          Item("Intel 4 (Avg of Intel, SP500, MSFT)", 584),
                          Item("Intel 5 (Avg of MSFT, SP500)", 585), Separator(), Item("a.txt", 586)}),
+      SetsMenu(),
       Popup("&Window", {Item("&Cascade", kWindowCascade), Item("&Tile", kWindowTile),
                         Item("Arrange &Icons", kWindowArrangeIcons), Item("C&lose All", kWindowCloseAll)}),
       Popup("&Help", {Item("&Contents", kHelpContents), Item("&Using help", kHelpUsing), Separator(),

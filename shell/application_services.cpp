@@ -98,7 +98,13 @@ void ApplicationServices::RunDialog(int code) {
 
 void ApplicationServices::ResetForExamples() {
   ResetDataFileNames(records_);
-  if (operations_.openOutputFile && operations_.openOutputFile() == 0) QuestionBox(233);
+  if (operations_.openOutputFile) {
+    if (operations_.openOutputFile() == 0) {
+      QuestionBox(233);
+    } else {
+      InformationBox(46);
+    }
+  }
   ResetBreakerAndSymmetry(records_);
 }
 

@@ -25,7 +25,9 @@ class UserInterface {
 
 // The engine and predictor operations the services call.
 struct ServiceOperations {
-  std::function<int()> openOutputFile;  // 0 when the engine's output file opened
+  // 0 when the engine's output file is open and usable under the current
+  // name afterwards (kept when it already was, else opened anew).
+  std::function<int()> openOutputFile;
   std::function<int()> testInputFile;   // the input-file test of the linked input file
 };
 

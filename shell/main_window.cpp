@@ -6,6 +6,7 @@
 #include "resources/control_bar_buttons.h"
 #include "resources/main_menu.h"
 #include "resources/string_table.h"
+#include "shell/example_commands.h"
 #include "shell/tamrix_app.h"
 
 namespace {
@@ -51,6 +52,8 @@ void tamrixApp::InitMainWindow() {
     MessageCode = cmd::kHelpNote;
     ::OpenInEditor();
   });
+
+  RegisterExampleCommands(*this, Records());
 
   BuildControlBar(frame);
 

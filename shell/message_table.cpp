@@ -89,6 +89,8 @@ constexpr InformationEntry kInformationTexts[] = {
     {425, " 20 MB Training Data is generated. Depend on your RAM, you may not be able to open the file. Try Wordpad"},
     {428, "Image recognition: ZEKWIN is initialized"},
     {536, "Segment Counter: ZEK is initialized"},
+    {391, "Shifter: a vector of more than 100,000 neurons is not supported. No file is written. "},
+    {537, "Segment Counter: N must be at least 5 and a vector at most 100,000 neurons. No file is written. "},
 };
 
 struct QuestionEntry {

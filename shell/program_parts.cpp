@@ -1,15 +1,15 @@
 #include "shell/program_parts.h"
 
 #include "editor/window/tamrix_window.h"
-#include "engine/files/output_file.h"
 #include "prediction/input_test.h"
+#include "shell/output_file_reopening.h"
 
 DocumentFactory ProgramDocuments() {
   return [](const std::string& fileName) -> platform::Window* { return new editor::tamrixWindow(nullptr, fileName); };
 }
 
 ServiceOperations ProgramOperations() {
-  return {[] { return kv_OpenOutputFile(); },
+  return {[] { return KeepOrReopenOutputFile() ? 0 : 1; },
           [] {
             int rows = 0;
             return TestInputFile(rows);

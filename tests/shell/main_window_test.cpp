@@ -26,7 +26,7 @@ TEST(MainWindow, IsTitledWithTheProgramsNameAndCarriesTheMenuBarOfPopups) {
   QStringList captions;
   for (QAction* action : running.window()->menuBar()->actions()) captions << action->text().remove('&');
   EXPECT_EQ(captions.join('|').toStdString(),
-            "File|Edit|Data|Real|Integer|AvgMax|3-Average|10-Average|Batch|Example|Window|Help");
+            "File|Edit|Data|Real|Integer|AvgMax|3-Average|10-Average|Batch|Example|Sets|Window|Help");
 }
 
 TEST(MainWindow, WithoutADocumentOnlyTheClientFrameAndApplicationCommandsAreEnabled) {

@@ -117,3 +117,82 @@ TEST(Resources, ThePredictionPopupsCarryTheirMnemonicsAndSeparators) {
 }
 
 }  // namespace
+
+namespace {
+
+// A popup as an indented outline: "caption id" per item, "-" per separator,
+// submenus indented under their caption.
+void Outline(const std::vector<platform::MenuItem>& items, const std::string& indent, std::string& text) {
+  for (const platform::MenuItem& item : items) {
+    if (item.isSeparator()) {
+      text += indent + "-\n";
+    } else if (!item.items.empty()) {
+      text += indent + item.caption + "\n";
+      Outline(item.items, indent + "  ", text);
+    } else {
+      text += indent + item.caption + " " + std::to_string(item.command) + "\n";
+    }
+  }
+}
+
+TEST(Resources, TheSetsMenuOffersEveryExampleCommandBetweenExampleAndWindow) {
+  const auto& menu = MainMenu();
+  ASSERT_EQ(menu[kWindowMenuIndex - 1].caption, "&Sets");
+  EXPECT_EQ(menu[kWindowMenuIndex - 2].caption, "&Example");
+  std::string text;
+  Outline(menu[kWindowMenuIndex - 1].items, "", text);
+  const std::string shifterItems =
+      "  Training Data B1\n  Retraining Data B2\n  Recognition Data (1 Neuron 1 Class) B3\n"
+      "  Recognition Data (Enumerative) B4\n";
+  const auto shifter = [&shifterItems](int groups, int base, int parameters, int init) {
+    std::string items = shifterItems;
+    for (int i = 1; i <= 4; ++i) items.replace(items.find("B" + std::to_string(i)), 2, std::to_string(base + i));
+    if (groups > 1) items += "  User-Defined Output Patterns " + std::to_string(base + 7) + "\n";
+    return std::string("Shifter, ") + std::to_string(groups) + (groups == 1 ? " Group\n" : " Groups\n") + items +
+           "  -\n  Parameters... " + std::to_string(parameters) + "\n  Initialize " + std::to_string(init) + "\n";
+  };
+  EXPECT_EQ(text, "Segment Counter\n  Training Data 531\n  Retraining Data 532\n  Recognition Data 533\n  -\n"
+                  "  Parameters... 535\n  Initialize 536\n" +
+                      shifter(1, 380, 386, 390) + shifter(2, 440, 445, 446) + shifter(3, 450, 455, 456) +
+                      shifter(4, 460, 465, 466) +
+                      "XOR\n  2 Bits XOR 411\n  3 Bits XOR 412\n"
+                      "Characters\n  5 by 7 421\n  8 by 8 422\n  19 by 19, 1023 Classes 423\n"
+                      "  19 by 19, 4095 Classes 425\n  32 by 32, 127 Classes 424\n  -\n"
+                      "  5 by 7 Training and Retraining Data 392\n  5 by 7 Recognition Data 394\n"
+                      "  Initialize for 5 by 7 399\n"
+                      "Images\n  50 by 50 Binary Images 426\n  100 by 100 Binary Images 427\n"
+                      "Airplanes\n  2D Scaling Symmetry 428\n  2D Rotation Symmetry 430\n"
+                      "  2D Rotation and Scaling Symmetries 429\n"
+                      "Image Retrieval\n  32 by 32 Image Retrieval 431\n"
+                      "Dynamic System Set\n  Predict the Next Step 435\n"
+                      "Markov Chain Set\n  Predict the Next Step 436\n-\n"
+                      "Open\n  Training Data File 401\n  Retraining Data File 402\n  Recognition Data File 403\n"
+                      "  Output Data File 404\n  User-Distribution File 405\n-\nAbout the Examples 321\n");
+}
+
+struct HintCase {
+  int id;
+  const char* hint;
+};
+
+TEST(Resources, TheExampleCommandsCarryTheirHints) {
+  const HintCase cases[] = {
+      {441, "Generating training data"},
+      {453, "Generating Recognition data (1-Neuron-1-class)"},
+      {464, "Generating Recognition data (Enumerative)"},
+      {455, "Parameters for the shifter problem"},
+      {466, "Initialize the ZEK for the shifter problem"},
+      {447, "Generating user-defined neuron output patterns"},
+      {431, " 19 by 19 image retrieval"},
+      {323, "How to use ZEK for Windows "},
+      {396, "The four data file names"},
+      {501, "Set Training Levels(Minimum, low, .. )"},
+      {502, " Binary neurons or Polytomous neurons"},
+      {545, "Set up parameters for 2-D segment counter"},
+      {546, "Initialize ZEK for 2-D segment counter"},
+  };
+  for (const HintCase& c : cases) EXPECT_EQ(LoadString(c.id), c.hint) << c.id;
+  for (int id : {387, 388, 389}) EXPECT_FALSE(LoadString(id)) << id;
+}
+
+}  // namespace

@@ -255,10 +255,13 @@ TEST_F(RunDialogTest, Reset411RestoresTheDefaultFileNamesButKeepsTheDistribution
   EXPECT_EQ(services->records().SymmetryParams.XTranslation, 0);
 }
 
-TEST_F(RunDialogTest, Reset411IsSilentWhenTheOutputFileDoesNotOpen) {
+TEST_F(RunDialogTest, Reset411ReportsAnOutputFileThatDoesNotOpenAndGoesOn) {
   outputFileResult = 1;
+  engineSettings.symmetryType = 11;
   services->RunDialog(411);
-  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(OnlyBox().text, "Unable to Open Output File ");
+  EXPECT_EQ(OnlyBox().caption, "Information");
+  EXPECT_EQ(OnlyBox().buttons, UserInterface::Buttons::Ok);
   EXPECT_EQ(engineSettings.symmetryType, 0);
 }
 

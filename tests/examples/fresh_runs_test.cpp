@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/settings.h"
+#include "example_files.h"
+#include "examples/example_setups.h"
+#include "examples/markov_chain.h"
+#include "examples/segment_counter.h"
+#include "examples/settings.h"
+#include "examples/shifter.h"
+
+namespace {
+
+// A fixed sequence of set-ups and random generators, each file under a name
+// of its own in the current directory; false when a file was not written.
+bool RunSequence() {
+  engineSettings.trainingFileName = "counter.trn";
+  if (GenerateCounterTrn() != 0) return false;
+  InitializeExample(ExampleSet::Shifter1);
+  engineSettings.recognitionFileName = "shifter.rec";
+  if (GenerateShifterData(1, ShifterFile::RecognitionOneClass) != 0) return false;
+  engineSettings.trainingFileName = "markov.trn";
+  if (GenerateMarkovChainTrn() != 0) return false;
+  engineSettings.retrainingFileName = "shifter4.rtn";
+  return GenerateShifterData(4, ShifterFile::Retraining) == 0;
+}
+
+// Runs the sequence in a child process in the folder. The test case runs in
+// a process of its own that has drawn nothing yet, so each child starts from
+// the sequence's beginning as a fresh start of the program does.
+bool RunSequenceInAChild(const std::filesystem::path& folder) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::filesystem::current_path(folder);
+    _exit(RunSequence() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FreshRuns, WriteIdenticalFiles) {
+  ExampleDirectory directory;
+  for (const char* run : {"first", "second"}) {
+    std::filesystem::create_directory(run);
+    ASSERT_TRUE(RunSequenceInAChild(directory.path() / run)) << run;
+  }
+  for (const char* name : {"counter.trn", "shifter.rec", "markov.trn", "shifter4.rtn"}) {
+    const std::string first = Contents(std::filesystem::path("first") / name);
+    EXPECT_FALSE(first.empty()) << name;
+    EXPECT_EQ(first, Contents(std::filesystem::path("second") / name)) << name;
+  }
+
+  // The same sequence after the draws of one more set-up differs.
+  InitializeExample(ExampleSet::Shifter2);
+  ASSERT_TRUE(RunSequence());
+  EXPECT_NE(Contents("counter.trn"), Contents("first/counter.trn"));
+  EXPECT_NE(Contents("shifter4.rtn"), Contents("first/shifter4.rtn"));
+}
+
+}  // namespace
