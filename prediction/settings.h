@@ -43,6 +43,14 @@ struct PredictionSettings {
   std::string resultsFileName = "example2b.txt";
   std::string batchFileName = "batch.txt";
 
+  // Batch/Save writes the names of a directory list as full paths until its
+  // first save with Directory Input selected.
+  bool batchFullPaths = true;
+
+  // The names as files are opened under (see prediction/file_names.h).
+  std::string inputFilePath() const;
+  std::string resultsFilePath() const;
+
   // Grows the range tables so that entries 0 .. count-1 of both, and the
   // base values variableCount .. 2*variableCount-1 of variableMin, exist.
   void reserveRanges(std::size_t count);

@@ -6,6 +6,7 @@
 #include "resources/control_bar_buttons.h"
 #include "resources/main_menu.h"
 #include "resources/string_table.h"
+#include "shell/predictor_commands.h"
 #include "shell/tamrix_app.h"
 
 namespace {
@@ -51,6 +52,7 @@ void tamrixApp::InitMainWindow() {
     MessageCode = cmd::kHelpNote;
     ::OpenInEditor();
   });
+  AddPredictorCommands(*this);
 
   BuildControlBar(frame);
 
