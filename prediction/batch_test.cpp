@@ -70,7 +70,7 @@ int TestFields(BatchReading& batch) {
   if (files < 1 || files > 2000) return 8;
 
   if (files == 1) {
-    const BatchWord input = batch.readName();
+    const BatchWord input = batch.readWord();
     return input.text.empty() || input.endsFile || !CanRead(input.text) ? 9 : 0;
   }
   if (batch.input().peekNonBlank() == TextReader::end) return 10;
