@@ -136,6 +136,10 @@ void SinglePrediction(benchmark::State& state, const std::string& seriesSource, 
     writeSeries("example2a.txt", rows, 1);
   }
   predictAndAverage();
+  if (readAll(reportFile).empty()) {
+    state.SkipWithError("the run predicted nothing");
+    return;
+  }
   PlainReference reference;
   // The single prediction and each of the ten passes write the files and
   // the report once (the passes' reports and tables differ little in size).
