@@ -7,24 +7,12 @@
 #include "prediction/average_runs.h"
 #include "prediction/average_steps.h"
 #include "prediction/settings.h"
+#include "driver_scratch.h"
 #include "listing.h"
-#include "recording_services.h"
-#include "scratch.h"
 
 namespace {
 
-using Calls = std::vector<std::string>;
-
-const std::string alternating = "* alternating *\r\n1\r\n0 11 0 11 0\r\n";
-
-class AverageRuns : public Scratch {
- protected:
-  void SetUp() override {
-    Scratch::SetUp();
-    predictionSettings.trend = 2;
-  }
-  RecordingServices services;
-};
+using AverageRuns = DriverScratch;
 
 // Each pass's prediction is fed back: 0 -> 11 -> 0 -> 11.
 TEST_F(AverageRuns, AThreeAverageRunLeavesTheTableOfItsThreePasses) {
@@ -148,6 +136,23 @@ TEST_F(AverageRuns, WithoutAnInputChoiceOnlyTheRunCodeIsStored) {
   RunAverage(12, 10, InputChoice::none);
   EXPECT_EQ(predictionSettings.lastRunCode, 1012);
   EXPECT_TRUE(services.calls.empty());
+}
+
+// Trend 40 and 99 passes need 139 history rows: the table grows with the run.
+TEST_F(AverageRuns, ALongRunOfManyPassesKeepsEveryPredictedRow) {
+  std::string series = "* long *\r\n1\r\n";
+  for (int r = 0; r < 121; ++r) series += r % 2 ? "11 " : "0 ";
+  write("example2a.txt", series);
+  predictionSettings.trend = 40;
+  RunAverage(1, 99, InputChoice::file);
+  EXPECT_EQ(predictionSettings.lastRunCode, 9901);
+  const std::string table = read("example2b.txt");
+  std::string expected;
+  for (int pass = 0; pass < 99; ++pass) expected += pass % 2 ? "0.605  " : "11.495  ";
+  std::string rows;
+  for (std::size_t start = 0, end; (end = table.find("\r\n", start)) != std::string::npos; start = end + 2)
+    rows += table.substr(start, table.find("  ", start) + 2 - start);
+  EXPECT_EQ(rows, expected);
 }
 
 }  // namespace

@@ -4,15 +4,10 @@
 #include "prediction/batch_examples.h"
 #include "prediction/batch_files.h"
 #include "prediction/settings.h"
+#include "driver_scratch.h"
 #include "listing.h"
-#include "recording_services.h"
-#include "scratch.h"
 
 namespace {
-
-using Calls = std::vector<std::string>;
-
-const std::string alternating = "* alternating *\r\n1\r\n0 11 0 11 0\r\n";
 
 // The shell's record of the Data/Link dialog, as the reader rewrites it.
 struct LinkRecord {
@@ -21,15 +16,21 @@ struct LinkRecord {
   PredictionLink link() { return {inputFile, outputFile, precision, trend, fileInput, directoryInput}; }
 };
 
-class BatchFiles : public Scratch {
+class BatchFiles : public DriverScratch {
  protected:
   void SetUp() override {
-    Scratch::SetUp();
+    DriverScratch::SetUp();
+    predictionSettings.trend = 5;
     write("in.txt", alternating);
     write("out.txt", "kept");
     std::filesystem::create_directory("folder");
   }
-  RecordingServices services;
+  // Batch/Run on a record of the start-up texts, returned as the run left it.
+  LinkRecord runBatch(LinkRecord record = {}) {
+    PredictionLink link = record.link();
+    RunBatchFile(link);
+    return record;
+  }
 };
 
 struct TestCase {
@@ -105,9 +106,7 @@ TEST_F(BatchFiles, TheReaderKeepsTheNamesThatOpenAndSetsDirectoryInput) {
 
 TEST_F(BatchFiles, AFailedRunShowsTheTestsMessageAndChangesNothing) {
   write("batch.txt", "* r *\r\nout.txt 1 4 1 1 in.txt\r\n");
-  LinkRecord record;
-  PredictionLink link = record.link();
-  RunBatchFile(link);
+  const LinkRecord record = runBatch();
   EXPECT_EQ(services.calls, (Calls{"info 165"}));
   EXPECT_EQ(predictionSettings.resultsFileName, "example2b.txt");
   EXPECT_EQ(record.outputFile, "example2b.txt");
@@ -116,9 +115,7 @@ TEST_F(BatchFiles, AFailedRunShowsTheTestsMessageAndChangesNothing) {
 TEST_F(BatchFiles, ARunWithTwoInputsPredictsBothIntoTheListOutput) {
   write("other.txt", alternating);
   write("batch.txt", "* r *\r\nout.txt 10 2 1 2\r\nin.txt\r\nother.txt\r\n");
-  LinkRecord record;
-  PredictionLink link = record.link();
-  RunBatchFile(link);
+  runBatch();
   EXPECT_EQ(services.calls, (Calls{"open 553"}));
   const std::string report = columns + "11.495       32\n" + dashes + summary("11.495", "11.495", "32");
   const std::string heading = "\n********************************************\nInput file: ";
@@ -127,9 +124,7 @@ TEST_F(BatchFiles, ARunWithTwoInputsPredictsBothIntoTheListOutput) {
 
 TEST_F(BatchFiles, OnePassOfAnAvgMaxExponentialModeTabulatesGrownValues) {
   write("batch.txt", "* r *\r\nout.txt 10 2 119 1\r\nin.txt\r\n");
-  LinkRecord record;
-  PredictionLink link = record.link();
-  RunBatchFile(link);
+  runBatch();
   EXPECT_EQ(services.calls, (Calls{"open 553"}));
   EXPECT_EQ(predictionSettings.lastRunCode, 119);
   EXPECT_EQ(read("out.txt"), crlf("11.495  16  \n"));
@@ -149,10 +144,9 @@ TEST_F(BatchFiles, SaveThenRunRepeatsTheLastPrediction) {
   EXPECT_TRUE(saved.ends_with("\t\t 0 Integer Linear\t\t1012\r\n"));
 
   predictionSettings = PredictionSettings{};
-  LinkRecord record;
-  record.fileInput = 0;
-  PredictionLink link = record.link();
-  RunBatchFile(link);
+  LinkRecord neither;
+  neither.fileInput = 0;
+  const LinkRecord record = runBatch(neither);
   EXPECT_EQ(services.calls, (Calls{"open 553"}));
   EXPECT_EQ(record.fileInput, 1);
   EXPECT_EQ(record.inputFile, "in.txt");

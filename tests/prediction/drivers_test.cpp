@@ -5,26 +5,12 @@
 #include "engine/settings.h"
 #include "prediction/prediction_drivers.h"
 #include "prediction/settings.h"
+#include "driver_scratch.h"
 #include "listing.h"
-#include "recording_services.h"
-#include "scratch.h"
 
 namespace {
 
-using Calls = std::vector<std::string>;
-
-// One variable alternating between 0 and 11 (trend 2, precision 10): every
-// mode predicts 11 from the last row 0.
-const std::string alternating = "* alternating *\r\n1\r\n0 11 0 11 0\r\n";
-
-class Drivers : public Scratch {
- protected:
-  void SetUp() override {
-    Scratch::SetUp();
-    predictionSettings.trend = 2;
-  }
-  RecordingServices services;
-};
+using Drivers = DriverScratch;
 
 TEST_F(Drivers, ACodeOutsideTheTableShows555AndWritesNoFile) {
   write("example2a.txt", alternating);
