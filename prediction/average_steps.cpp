@@ -1,5 +1,6 @@
 #include "prediction/average_steps.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

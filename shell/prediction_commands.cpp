@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "prediction/average_runs.h"
 #include "prediction/prediction_drivers.h"
 #include "shell/predictor_commands.h"

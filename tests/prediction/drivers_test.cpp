@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/files/output_file.h"
 #include "engine/settings.h"
 #include "prediction/prediction_drivers.h"
 #include "prediction/settings.h"
@@ -73,6 +74,27 @@ TEST_F(Drivers, TheFirstFailingStepGivesItsMessage) {
   services.calls.clear();
   RunPrediction(1, InputChoice::file);
   EXPECT_EQ(services.calls, (Calls{"info 46"}));
+}
+
+// The engine's output file left open by an engine command: recognition
+// cannot open it again.
+TEST_F(Drivers, AnOutputFileThatCannotBeOpenedGives39) {
+  write("example2a.txt", alternating);
+  ASSERT_EQ(kv_OpenOutputFile(), 0);
+  RunPrediction(1, InputChoice::file);
+  kv_CloseOutputFile();
+  EXPECT_EQ(services.calls, (Calls{"info 39"}));
+  EXPECT_FALSE(exists("example2b.txt"));
+}
+
+// Five rows give four growth rates, too few for one window of trend 5:
+// the training file holds no vector and fails its test.
+TEST_F(Drivers, ATrainingFileWithoutVectorsGives33) {
+  write("example2a.txt", alternating);
+  predictionSettings.trend = 5;
+  RunPrediction(4, InputChoice::file);
+  EXPECT_EQ(services.calls, (Calls{"info 33"}));
+  EXPECT_FALSE(exists("example2b.txt"));
 }
 
 TEST_F(Drivers, ADirectoryRunReportsEveryListedFileAndSkipsTheOneThatFails) {
