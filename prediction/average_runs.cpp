@@ -40,20 +40,14 @@ struct Runner {
   }
 
   void run(int mode, int steps, InputChoice choice) const {
-    PredictionSettings& settings = predictionSettings;
-    settings.lastRunCode = steps * 100 + mode;
+    predictionSettings.lastRunCode = steps * 100 + mode;
     bool written = true;
     if (choice == InputChoice::file) {
       written = runFile(mode, steps, false);
     } else if (choice == InputChoice::directory) {
       written = OpenListOutput() == 0;
       if (written) {
-        for (std::size_t i = 0; written && i < settings.inputFileList.size() &&
-                                i < static_cast<std::size_t>(settings.inputFileCount);
-             ++i) {
-          settings.inputFileName = settings.inputFileList[i];
-          written = runFile(mode, steps, true);
-        }
+        ForEachListedFile([&] { return written = runFile(mode, steps, true); });
         CloseListOutput();
       }
     } else {

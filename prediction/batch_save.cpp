@@ -120,7 +120,7 @@ void WriteInputNames(BatchWriter& writer, InputChoice choice) {
     return;
   }
   if (choice != InputChoice::directory) return;
-  const std::size_t count = std::min(settings.inputFileList.size(), static_cast<std::size_t>(std::max(settings.inputFileCount, 0)));
+  const std::size_t count = settings.listedFileCount();
   writer.number(static_cast<int>(count));
   const bool fullPaths = settings.batchFullPaths;
   settings.batchFullPaths = false;

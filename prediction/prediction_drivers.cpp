@@ -46,20 +46,27 @@ int OpenListOutput() {
 
 void CloseListOutput() { listOutput.close(); }
 
-void RunPrediction(int code, InputChoice choice) {
+void ForEachListedFile(const std::function<bool()>& predict) {
   PredictionSettings& settings = predictionSettings;
-  settings.lastRunCode = code;
+  const std::size_t count = settings.listedFileCount();
+  // By index: the list is the run's own and no step changes it.
+  for (std::size_t i = 0; i < count; ++i) {
+    settings.inputFileName = settings.inputFileList[i];
+    if (!predict()) return;
+  }
+}
+
+void RunPrediction(int code, InputChoice choice) {
+  predictionSettings.lastRunCode = code;
   if (choice == InputChoice::file) {
     PredictFile(code);
     return;
   }
   if (choice != InputChoice::directory || OpenListOutput() != 0) return;
-  // By index: the list is the run's own and no step changes it.
-  for (std::size_t i = 0; i < settings.inputFileList.size() && i < static_cast<std::size_t>(settings.inputFileCount);
-       ++i) {
-    settings.inputFileName = settings.inputFileList[i];
+  ForEachListedFile([code] {
     PredictListed(code);
-  }
+    return true;
+  });
   CloseListOutput();
   ShowResults();
 }

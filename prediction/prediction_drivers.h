@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "prediction/prediction_link.h"
 
 // One prediction by a run code 1 .. 27 (see run_codes.h): encode, train,
@@ -24,3 +26,8 @@ void PredictListed(int code);
 // truncated): 0, or 3 when it cannot be opened or is open already.
 int OpenListOutput();
 void CloseListOutput();
+
+// Makes each listed input file in turn, in list order, the input file and
+// calls `predict`, until it returns false. The input file name then holds
+// the last name visited.
+void ForEachListedFile(const std::function<bool()>& predict);

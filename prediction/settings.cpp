@@ -1,5 +1,7 @@
 #include "prediction/settings.h"
 
+#include <algorithm>
+
 #include "prediction/file_names.h"
 
 PredictionSettings predictionSettings;
@@ -11,3 +13,7 @@ void PredictionSettings::reserveRanges(std::size_t count) {
 
 std::string PredictionSettings::inputFilePath() const { return hostPath(inputFileName); }
 std::string PredictionSettings::resultsFilePath() const { return hostPath(resultsFileName); }
+
+std::size_t PredictionSettings::listedFileCount() const {
+  return std::min(inputFileList.size(), static_cast<std::size_t>(std::max(inputFileCount, 0)));
+}

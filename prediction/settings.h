@@ -38,6 +38,8 @@ struct PredictionSettings {
   // Directory input: the listed input files.
   std::vector<std::string> inputFileList;
   int inputFileCount = 0;
+  // The entries of the list a run goes through.
+  std::size_t listedFileCount() const;
 
   std::string inputFileName = "example2a.txt";
   std::string resultsFileName = "example2b.txt";
