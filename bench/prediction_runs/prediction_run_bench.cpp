@@ -123,9 +123,10 @@ void predictAndAverage() {
   RunAverageLinear(1, 10, InputChoice::file);
 }
 
-void SinglePrediction(benchmark::State& state, const std::string& seriesSource, int rows) {
+void SinglePrediction(benchmark::State& state, const std::string& seriesSource, int rows, int trend) {
   BenchDirectory directory("qv-prediction-run-bench-");
   predictionSettings = PredictionSettings{};
+  predictionSettings.trend = trend;
   if (!seriesSource.empty()) {
     if (!fs::exists(seriesSource)) {
       state.SkipWithError(("no shared series at " + seriesSource).c_str());
@@ -165,13 +166,15 @@ void DirectoryRun(benchmark::State& state) {
   againstReference(state, run, reference);
 }
 
-BENCHMARK_CAPTURE(SinglePrediction, Nile, std::string(QV_SHARED_SERIES "/Nile.txt"), 0)
+// The short real series at trend 3: at the default 5 no window of the
+// noisy Nile flows matches its last rows, and the run predicts nothing.
+BENCHMARK_CAPTURE(SinglePrediction, Nile, std::string(QV_SHARED_SERIES "/Nile.txt"), 0, 3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SinglePrediction, AirPassengers, std::string(QV_SHARED_SERIES "/AirPassengers.txt"), 0)
+BENCHMARK_CAPTURE(SinglePrediction, AirPassengers, std::string(QV_SHARED_SERIES "/AirPassengers.txt"), 0, 3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SinglePrediction, Rows10000, std::string(), 10000)
+BENCHMARK_CAPTURE(SinglePrediction, Rows10000, std::string(), 10000, 5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
