@@ -13,7 +13,7 @@ int testAndScan(RangeScan scan) {
 }
 
 int openSeriesAndAllFiles(TextReader& series, EngineFiles& files) {
-  series.open(predictionSettings.inputFileName);
+  series.open(predictionSettings.inputFilePath());
   bool filesOpened = files.openAll();
   if (!series.isOpen()) return 1;
   return filesOpened ? 0 : 3;

@@ -140,7 +140,7 @@ int countRows(TextReader& input, int& rows) {
 
 int TestInputFile(int& rows) {
   rows = -1;
-  const std::string& name = predictionSettings.inputFileName;
+  const std::string name = predictionSettings.inputFilePath();
   TextReader input(name);
   TextWriter echo(inputEchoFileName);
   if (!input.isOpen() || !echo.isOpen()) return 1;

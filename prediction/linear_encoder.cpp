@@ -6,7 +6,7 @@
 int EncodeLinear(int encoding) {
   int rows = testAndScan(ScanLinearRange);
   if (rows == 0) return 1;
-  TextReader series(predictionSettings.inputFileName);
+  TextReader series(predictionSettings.inputFilePath());
   if (!series.isOpen()) return 1;
   // Each engine file is checked before the next is opened.
   EngineFiles files;

@@ -36,11 +36,23 @@ bool takeDecimal(TextReader& reader, std::string* token) {
 
 }  // namespace
 
-bool readCount(TextReader& reader, std::uint32_t& value) {
-  value = 0;
+namespace {
+
+// A whole number's sign and magnitude, the magnitude stopping at `limit`.
+struct WholeNumber {
+  bool negative = false;
+  bool overflow = false;
+  std::uint64_t magnitude = 0;
+};
+
+// White space, an optional sign, then decimal, "0x" hexadecimal or
+// leading-"0" octal digits. False when no digit follows.
+bool takeWholeNumber(TextReader& reader, std::uint64_t limit, WholeNumber& number) {
+  number = {};
   reader.peekNonBlank();
   int sign = reader.peek();
   if (sign == '+' || sign == '-') reader.get();
+  number.negative = sign == '-';
   int base = 10;
   bool anyDigit = false;
   if (reader.peek() == '0') {
@@ -53,20 +65,41 @@ bool readCount(TextReader& reader, std::uint32_t& value) {
       anyDigit = false;
     }
   }
-  std::uint64_t magnitude = 0;
-  bool overflow = false;
   for (int digit; (digit = engine::digitValue(reader.peek(), base)) >= 0;) {
     reader.get();
     anyDigit = true;
-    magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
-    if (magnitude > std::numeric_limits<std::uint32_t>::max()) {
-      overflow = true;
-      magnitude = std::numeric_limits<std::uint32_t>::max();
+    if (number.magnitude > (limit - static_cast<unsigned>(digit)) / static_cast<unsigned>(base)) {
+      number.overflow = true;
+      number.magnitude = limit;
+    } else if (!number.overflow) {
+      number.magnitude = number.magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
     }
   }
-  if (!anyDigit) return false;
-  if (overflow) value = std::numeric_limits<std::uint32_t>::max();
-  else value = static_cast<std::uint32_t>(sign == '-' ? 0u - magnitude : magnitude);
+  return anyDigit;
+}
+
+}  // namespace
+
+bool readCount(TextReader& reader, std::uint32_t& value) {
+  value = 0;
+  WholeNumber number;
+  if (!takeWholeNumber(reader, std::numeric_limits<std::uint32_t>::max(), number)) return false;
+  if (number.overflow) value = std::numeric_limits<std::uint32_t>::max();
+  else value = static_cast<std::uint32_t>(number.negative ? 0u - number.magnitude : number.magnitude);
+  return true;
+}
+
+bool readWhole(TextReader& reader, std::int64_t& value) {
+  WholeNumber number;
+  if (!takeWholeNumber(reader, std::numeric_limits<std::uint64_t>::max(), number)) return false;
+  constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
+  if (number.negative) {
+    value = number.magnitude > largest ? std::numeric_limits<std::int64_t>::min()
+                                       : -static_cast<std::int64_t>(number.magnitude);
+  } else {
+    value = number.magnitude > largest ? std::numeric_limits<std::int64_t>::max()
+                                       : static_cast<std::int64_t>(number.magnitude);
+  }
   return true;
 }
 

@@ -10,6 +10,11 @@
 // saturates. False (value 0) when no digit follows.
 bool readCount(TextReader& reader, std::uint32_t& value);
 
+// A whole number read the same way, signed; magnitudes beyond 64 bits read
+// as the largest value of their sign. False (value unchanged) when no digit
+// follows.
+bool readWhole(TextReader& reader, std::int64_t& value);
+
 // A value of the prediction input file: white space, an optional sign,
 // optional white space, then digits with an optional point and digits, or a
 // point and digits; no exponent. Values beyond single precision become the

@@ -12,7 +12,7 @@ enum class Scanned { values, growthRates };
 // growth rates of rows 1 .. rows-1 (none for a single row: the range stays 0).
 int scanRange(Scanned scanned, std::uint32_t smallestCount, int rows, std::vector<float>& maxima,
               std::vector<float>& minima) {
-  TextReader series(predictionSettings.inputFileName);
+  TextReader series(predictionSettings.inputFilePath());
   if (!series.isOpen()) return 1;
   std::uint32_t count = 0;
   if (int result = skipCommentAndCount(series, count); result != 0) return result;

@@ -189,7 +189,7 @@ int runReport(const Request& request) {
   }
   if (request.form != Form::file && request.growth && !listOutput.good()) return 1;
   if (request.form == Form::file) {
-    results.open(settings.resultsFileName);
+    results.open(settings.resultsFilePath());
     out = &results;
   }
   CandidateListing listing(engineSettings.outputFileName);

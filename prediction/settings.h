@@ -38,10 +38,20 @@ struct PredictionSettings {
   // Directory input: the listed input files.
   std::vector<std::string> inputFileList;
   int inputFileCount = 0;
+  // The entries of the list a run goes through.
+  std::size_t listedFileCount() const;
 
   std::string inputFileName = "example2a.txt";
   std::string resultsFileName = "example2b.txt";
   std::string batchFileName = "batch.txt";
+
+  // Batch/Save writes the names of a directory list as full paths until its
+  // first save with Directory Input selected.
+  bool batchFullPaths = true;
+
+  // The names as files are opened under (see prediction/file_names.h).
+  std::string inputFilePath() const;
+  std::string resultsFilePath() const;
 
   // Grows the range tables so that entries 0 .. count-1 of both, and the
   // base values variableCount .. 2*variableCount-1 of variableMin, exist.

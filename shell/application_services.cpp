@@ -22,8 +22,8 @@ std::optional<std::string> FileOfCode(int code) {
     case 403: return engineSettings.recognitionFileName;
     case 404: return engineSettings.outputFileName;
     case 405: return engineSettings.distributionFileName;
-    case 552: return predictionSettings.inputFileName;
-    case 553: return predictionSettings.resultsFileName;
+    case 552: return predictionSettings.inputFilePath();
+    case 553: return predictionSettings.resultsFilePath();
     case 554: return "error.tmp";
     case 566: return predictionSettings.batchFileName;
     default: return std::nullopt;

@@ -7,6 +7,7 @@
 #include "resources/main_menu.h"
 #include "resources/string_table.h"
 #include "shell/example_commands.h"
+#include "shell/predictor_commands.h"
 #include "shell/tamrix_app.h"
 
 namespace {
@@ -52,7 +53,7 @@ void tamrixApp::InitMainWindow() {
     MessageCode = cmd::kHelpNote;
     ::OpenInEditor();
   });
-
+  AddPredictorCommands(*this);
   RegisterExampleCommands(*this, Records());
 
   BuildControlBar(frame);
