@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/settings.h"
-#include "engine/store/random_generator.h"
 #include "example_files.h"
 #include "examples/stroke_images.h"
 
@@ -21,6 +20,7 @@ namespace {
 using examples::StrokeStyle;
 using testing_support::ExampleFiles;
 using testing_support::ExpectFromStartUp;
+using testing_support::nextDrawIs;
 using testing_support::onesOf;
 using testing_support::vectorsOf;
 using testing_support::withoutCarriageReturns;
@@ -33,20 +33,6 @@ std::string strokeImage(int width, unsigned c, int bits, StrokeStyle style, int 
 
 std::vector<int> strokeCells(int width, unsigned c, int bits, StrokeStyle style, int shift) {
   return onesOf(strokeImage(width, c, bits, style, shift));
-}
-
-// Draw number `index` (from 1) of the shared sequence, worked out on its own.
-int referenceDraw(int index) {
-  std::uint32_t seed = 1;
-  for (int i = 0; i < index; ++i) seed = seed * 22695477u + 1u;
-  return static_cast<int>((seed >> 16) & 0x7fffu);
-}
-
-// Whether the next draw is draw number `index` (from 1).
-std::string nextDrawIs(int index) {
-  const int next = engine::randomNext();
-  if (next == referenceDraw(index)) return {};
-  return "the next draw is not draw " + std::to_string(index) + "\n";
 }
 
 // Failures of one noisy vector: its image holds the strokes of c and at most

@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "engine/settings.h"
+#include "engine/store/random_generator.h"
 
 namespace testing_support {
 
@@ -80,6 +82,14 @@ std::vector<int> onesOf(const std::string& vector) {
     if (vector[i] == '1') ones.push_back(static_cast<int>(i));
   }
   return ones;
+}
+
+std::string nextDrawIs(int index) {
+  std::uint32_t seed = 1;  // the sequence worked out on its own
+  for (int i = 0; i < index; ++i) seed = seed * 22695477u + 1u;
+  const int expected = static_cast<int>((seed >> 16) & 0x7fffu);
+  if (engine::randomNext() == expected) return {};
+  return "the next draw is not draw " + std::to_string(index) + "\n";
 }
 
 void ExpectFromStartUp(const std::function<std::string()>& check) {

@@ -47,6 +47,10 @@ std::vector<std::string> vectorsOf(const std::string& text, bool hasCount, std::
 // The 0-based positions of the '1' characters.
 std::vector<int> onesOf(const std::string& vector);
 
+// Whether the next draw of the shared sequence is its draw number `index`
+// (from 1): empty when it is, else a failure text.
+std::string nextDrawIs(int index);
+
 // Runs check in a process of its own that starts as the program does, so
 // that the shared random sequence starts at its first draw; the test fails
 // with check's text unless check returns an empty text.
