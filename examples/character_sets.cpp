@@ -58,9 +58,17 @@ constexpr std::string_view kAdvice8x8[] = {
     "y-dimension is 8\n check x-translation symmetry\n check x-translation symmetry \n\n*\n\n",
 };
 
-void writeHeader8x8(GeneratorFile& file, std::string_view title) {
+// One 8 x 8 file: its title, the shared advice, the neuron count where the
+// file has one, then the vectors.
+int write8x8File(const std::string& name, std::string_view title, std::span<const Character8x8> characters,
+                 bool withCount) {
+  GeneratorFile file(name);
+  if (!file.opened()) return 1;
   file << " * \n 8 x8 Character Recognition\n  " << title << " \n ";
   for (std::string_view text : kAdvice8x8) file << text;
+  if (withCount) file << kNeurons8x8 << "\n\n";
+  write8x8(file, characters);
+  return file.finish();
 }
 
 }  // namespace
@@ -96,27 +104,16 @@ int GenerateCharacter5x7Rec() {
 }
 
 int GenerateCharacter8x8Trn() {
-  GeneratorFile file(engineSettings.trainingFileName);
-  if (!file.opened()) return 1;
-  writeHeader8x8(file, "Training Data File");
-  file << kNeurons8x8 << "\n\n";
-  write8x8(file, examples::data::kCharacter8x8Training);
-  return file.finish();
+  return write8x8File(engineSettings.trainingFileName, "Training Data File", examples::data::kCharacter8x8Training,
+                      true);
 }
 
 int GenerateCharacter8x8Rtn() {
-  GeneratorFile file(engineSettings.retrainingFileName);
-  if (!file.opened()) return 1;
-  writeHeader8x8(file, "Retraining Data File");
-  file << kNeurons8x8 << "\n\n";
-  write8x8(file, examples::data::kCharacter8x8Retraining);
-  return file.finish();
+  return write8x8File(engineSettings.retrainingFileName, "Retraining Data File",
+                      examples::data::kCharacter8x8Retraining, true);
 }
 
 int GenerateCharacter8x8Rec() {
-  GeneratorFile file(engineSettings.recognitionFileName);
-  if (!file.opened()) return 1;
-  writeHeader8x8(file, "Recognition Data File");
-  write8x8(file, examples::data::kCharacter8x8Recognition);
-  return file.finish();
+  return write8x8File(engineSettings.recognitionFileName, "Recognition Data File",
+                      examples::data::kCharacter8x8Recognition, false);
 }
