@@ -2,6 +2,7 @@
 // would check it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/files/data_file_tests.h"
@@ -20,6 +21,8 @@ struct SetCase {
   Generator training, retraining, recognition;
   unsigned neurons;
 };
+
+void PrintTo(const SetCase& set, std::ostream* out) { *out << set.name; }
 
 class GeneratedFiles : public testing::TestWithParam<SetCase> {};
 

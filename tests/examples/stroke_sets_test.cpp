@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <tuple>
 #include <set>
 #include <sstream>
 #include <string>
@@ -75,30 +74,38 @@ TEST(StrokeSets, TrainingFilesHoldEveryCombinationWithItsClass) {
   EXPECT_EQ(first, expected + "\n\n");
 }
 
+// The vectors of a file after its count line, as written.
+std::string afterCount(const std::string& text, int neurons) {
+  const std::string count = std::to_string(neurons) + "\r\n\r\n";
+  return text.substr(text.find(count) + count.size());
+}
+
 TEST(StrokeSets, RetrainingFilesAreTheFirstThreeTrainingVectors) {
   ExampleFiles files;
   using Generator = int (*)();
-  for (auto [training, retraining, n] : {std::tuple<Generator, Generator, int>{GenerateStroke1023Trn, GenerateStroke1023Rtn, 1387},
-                                         std::tuple<Generator, Generator, int>{GenerateStroke4095Trn, GenerateStroke4095Rtn, 4465}}) {
-    ASSERT_EQ(training(), 0);
-    ASSERT_EQ(retraining(), 0);
-    const auto trained = vectorsOf(files.training(), true, static_cast<std::size_t>(n));
-    const auto retrained = vectorsOf(files.retraining(), true, static_cast<std::size_t>(n));
-    ASSERT_EQ(retrained.size(), 3u);
-    EXPECT_TRUE(std::equal(retrained.begin(), retrained.end(), trained.begin()));
-    const std::string text = withoutCarriageReturns(files.retraining());
-    EXPECT_NE(text.find("  Retraining Data File \n  Add your data at the end \n \n \n*\n\n" + std::to_string(n) + "\n\n"),
-              std::string::npos);
+  const struct {
+    Generator training, retraining;
+    int neurons;
+    std::size_t trainingVectors;
+  } sets[] = {{GenerateStroke1023Trn, GenerateStroke1023Rtn, 1387, 1023},
+              {GenerateStroke4095Trn, GenerateStroke4095Rtn, 4465, 4095}};
+  for (const auto& set : sets) {
+    ASSERT_EQ(set.training(), 0);
+    ASSERT_EQ(set.retraining(), 0);
+    const std::string trained = afterCount(files.training(), set.neurons);
+    const std::string retrained = afterCount(files.retraining(), set.neurons);
+    EXPECT_EQ(retrained.size() * set.trainingVectors, 3 * trained.size());
+    EXPECT_EQ(retrained, trained.substr(0, retrained.size()));
+    EXPECT_TRUE(withoutCarriageReturns(files.retraining())
+                    .starts_with(" * \n 19 x 19  Character Recognition\n  Retraining Data File \n  Add your data at the "
+                                 "end \n \n \n*\n\n" + std::to_string(set.neurons) + "\n\n"));
   }
-  std::filesystem::remove(engineSettings.trainingFileName);
 }
 
 TEST(StrokeSets, TheFourThousandClassTrainingFileIsTwentyMegabytes) {
   ExampleFiles files;
   ASSERT_EQ(GenerateStroke4095Trn(), 0);
-  const std::string text = files.training();
-  const auto headerEnd = text.find("4465\r\n\r\n") + 8;
-  EXPECT_EQ(text.size() - headerEnd, 4095u * 4941u);
+  EXPECT_EQ(afterCount(files.training(), 4465).size(), 4095u * 4941u);
 }
 
 TEST(StrokeSets, The127ClassRetrainingFileHasPlainBars) {
