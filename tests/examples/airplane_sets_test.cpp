@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "example_files.h"
+#include "image_set_files.h"
 #include "examples/character_sets.h"
 #include "examples/data/airplane_rotation_images.h"
 #include "examples/data/airplane_rotation_scaling_images.h"

@@ -10,7 +10,7 @@
 #include "engine/settings.h"
 #include "engine/store/pattern_store.h"
 #include "engine/training/training.h"
-#include "example_files.h"
+#include "image_set_files.h"
 #include "examples/airplane_sets.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/store/random_generator.h"
-#include "example_files.h"
+#include "image_set_files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/files/data_file_tests.h"
 #include "engine/settings.h"
-#include "example_files.h"
+#include "image_set_files.h"
 #include "examples/airplane_sets.h"
 #include "examples/character_sets.h"
 #include "examples/stroke_sets.h"

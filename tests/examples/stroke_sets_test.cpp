@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/settings.h"
-#include "example_files.h"
+#include "image_set_files.h"
 #include "examples/stroke_images.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "example_files.h"
+#include "image_set_files.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
