@@ -34,8 +34,9 @@ constexpr StrokeSet kRetrieval{32, 10, 0};
 // The next draw of the shared sequence, modulo m.
 int draw(int m) { return engine::randomNext() % m; }
 
-// One vector: the class field in lines of the image width and an empty line,
-// then the image rows, then an empty line.
+// One vector, assembled and written: the class field (if any) in lines of
+// the image width and an empty line, then the image rows, then two empty
+// lines; a leading line break where the file asks for one.
 class StrokeVector {
  public:
   StrokeVector(const StrokeSet& set, char classCharacter)
