@@ -76,8 +76,9 @@ INSTANTIATE_TEST_SUITE_P(ScalingAndRotation, AirplaneTraining, testing::Values(2
                            return info.param == 23 ? std::string("Scaling") : std::string("Rotation");
                          });
 
-// A training file of one 20-neuron vector: the class bit, then a 4 x 4 image.
-std::vector<std::vector<int>> storedAfterTraining(const ExampleFiles& files, const std::string& image, int kind) {
+// Trains on a file of one 20-neuron vector, the class bit and then a 4 x 4
+// image, under the current training file name; returns the stored patterns.
+std::vector<std::vector<int>> storedAfterTraining(const std::string& image, int kind) {
   std::ofstream(engineSettings.trainingFileName, std::ios::binary) << " *\n tiny image \n*\n20\n1000\n" << image << "\n";
   setSegment(4, 4);
   EXPECT_EQ(kv_train(kind), 0);
@@ -85,7 +86,6 @@ std::vector<std::vector<int>> storedAfterTraining(const ExampleFiles& files, con
   engine::forEachStoredPattern([&](std::span<const std::int32_t> positions) {
     patterns.emplace_back(positions.begin(), positions.end());
   });
-  (void)files;
   kv_ClearNetwork();
   engineSettings = EngineSettings{};
   return patterns;
@@ -97,7 +97,7 @@ std::vector<std::vector<int>> storedAfterTraining(const ExampleFiles& files, con
 // 2 x 3 offsets (7 ones), 4 x 3 with 13 ones not at all: 1 + 1 + 1 + 12 + 6.
 TEST(TinyImage, ScalingStoresTwentyOneCountedPatterns) {
   ExampleFiles files;
-  const auto patterns = storedAfterTraining(files, "0000 0110 0000 0000", 23);
+  const auto patterns = storedAfterTraining("0000 0110 0000 0000", 23);
   ASSERT_EQ(patterns.size(), 21u);
   const std::vector<int> input = {0, 9, 10};
   EXPECT_EQ(patterns[0], input);
@@ -115,7 +115,7 @@ TEST(TinyImage, ScalingStoresTwentyOneCountedPatterns) {
 // each turned dot is stored at all 4 x 4 places: 1 + 1 + 36 x 16.
 TEST(TinyImage, RotationStoresEveryPlaceOfTheDotAtEveryStep) {
   ExampleFiles files;
-  const auto patterns = storedAfterTraining(files, "0000 0100 0000 0000", 31);
+  const auto patterns = storedAfterTraining("0000 0100 0000 0000", 31);
   ASSERT_EQ(patterns.size(), 578u);
   EXPECT_EQ(patterns[0], (std::vector<int>{0, 9}));
   EXPECT_EQ(patterns[1], (std::vector<int>{0, 9}));
