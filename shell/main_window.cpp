@@ -6,6 +6,9 @@
 #include "resources/control_bar_buttons.h"
 #include "resources/main_menu.h"
 #include "resources/string_table.h"
+#include "shell/about_box.h"
+#include "shell/engine_commands.h"
+#include "shell/print_commands.h"
 #include "shell/tamrix_app.h"
 
 namespace {
@@ -51,6 +54,9 @@ void tamrixApp::InitMainWindow() {
     MessageCode = cmd::kHelpNote;
     ::OpenInEditor();
   });
+  addCommand(cmd::kHelpAbout, [this] { CmHelpAbout(*this); });
+  AddEngineCommands(*this);
+  AddPrintCommands(*this);
 
   BuildControlBar(frame);
 
