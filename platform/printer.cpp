@@ -55,10 +55,10 @@ bool Printer::usable() const { return impl_->printer.isValid(); }
 bool Printer::print(Printout& printout, const std::string& title) {
   QPrinter& printer = impl_->printer;
   QPrintDialog dialog(&printer, QApplication::activeWindow());
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  dialog.setMinMax(0, 0);
+  // The whole document is printed: no page range, selection or current page to choose.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  // The toolkit's own dialog shows its range box whatever the options say.
+  if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->setEnabled(false);
   if (dialog.exec() != QDialog::Accepted) return false;
   printer.setPrintRange(QPrinter::AllPages);
   printer.setDocName(latin1ToQString(title));

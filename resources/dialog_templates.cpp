@@ -82,7 +82,7 @@ class TemplateBuilder {
 
 // The about dialog: the program's icon beside the version line, the name, the legal notice and the note.
 DialogTemplate AboutTemplate() {
-  constexpr int kWidth = 220;
+  constexpr int kWidth = 260;
   constexpr int kTextLeft = kMargin + 28;
   constexpr int kTextWidth = kWidth - kTextLeft - kMargin;
   DialogTemplate about{dlg::kAbout, "About ZEK", kWidth, 84, {}};
