@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "platform/device_context_qt.h"
+#include "platform/message_box.h"
 #include "platform/printer_qt.h"
 #include "platform/text_qt.h"
 
@@ -62,7 +63,9 @@ bool Printer::print(Printout& printout, const std::string& title) {
   if (dialog.exec() != QDialog::Accepted) return false;
   printer.setPrintRange(QPrinter::AllPages);
   printer.setDocName(latin1ToQString(title));
-  return printPages(printer, printout, pageSizeInScreenPixels());
+  if (printPages(printer, printout, pageSizeInScreenPixels())) return true;
+  showMessage(nullptr, "The document could not be printed.", "Print", MessageButtons::Ok, MessageIcon::Exclamation);
+  return false;
 }
 
 bool Printer::printToPdf(Printout& printout, const std::string& title, const std::string& pdfPath) {

@@ -30,7 +30,7 @@ class Printer {
   // No error: a printer or printing to a PDF file is available.
   bool usable() const;
   // The print dialog (it offers no page range), then every page under the job's title; false when
-  // cancelled or failed.
+  // cancelled or failed (a failure is said in a box).
   bool print(Printout& printout, const std::string& title);
   // Every page into a PDF file, without a dialog.
   bool printToPdf(Printout& printout, const std::string& title, const std::string& pdfPath);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -107,6 +108,14 @@ TEST(Printing, AThreePageDocumentPrintsToAPdfFileOfThreePagesHoldingItsLines) {
   // Each page break falls after a full page of lines.
   const std::string secondPage = Command("pdftotext -f 2 -l 2 doc.pdf -");
   EXPECT_EQ(NonEmptyLines(secondPage).front(), "line " + std::to_string(perPage + 1));
+}
+
+TEST(Printing, APdfFileThatCannotBeWrittenFailsAndLeavesNoFile) {
+  RunningApp running;
+  OpenNumberedDocument(running, 3);
+  APXPrintOut printout(*ActiveDocument(running));
+  EXPECT_FALSE(running.app().ThePrinter().printToPdf(printout, "doc.txt", "no/such/dir/doc.pdf"));
+  EXPECT_FALSE(std::filesystem::exists("no/such/dir/doc.pdf"));
 }
 
 TEST(Printing, ThePrintCommandsFollowTheActiveDocument) {

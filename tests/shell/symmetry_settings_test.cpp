@@ -107,6 +107,9 @@ TEST_F(SymmetrySettingsTest, ARejectedEntryKeepsTheSettingsAndTheTypedTextsAndRe
       // x × y is 2^32 + 65536: in 32 bits it would wrap to the segment's length.
       {{"0", "65535", "65536", "65537"},
        inconsistent + " (x-Dim)*(y-Dim ) <> Start Position - End Position + 1 \n "},
+      // Numbers beyond the integer range saturate; the segment's length 2^31 does not wrap.
+      {{"0", "99999999999", "99999999999", "-1"},
+       inconsistent + "x-Dimension <> Start Position - End Position + 1 \n "},
   };
   engineSettings.symmetryStart = 0;
   engineSettings.symmetryEnd = 99;
