@@ -1,6 +1,7 @@
 #include "platform/print_preview.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -155,6 +156,13 @@ class PreviewWindow : public QWidget {
     raise();
     activateWindow();
     loop_.exec();
+  }
+
+ protected:
+  // Closed by the desktop instead of Done: the preview ends all the same.
+  void closeEvent(QCloseEvent* event) override {
+    loop_.quit();
+    QWidget::closeEvent(event);
   }
 
  private:

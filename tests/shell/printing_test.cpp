@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <array>
@@ -181,10 +183,12 @@ TEST(PrintPreview, StepsThroughThePagesOneOrTwoAtATimeWithTheMainWindowDisabled)
   EXPECT_EQ(running.app().Printing, 0);
 }
 
-TEST(PrintPreview, AOnePageDocumentShowsPageOneAloneAndBesideAnEmptyPage) {
+TEST(PrintPreview, AOnePageDocumentShowsPageOneBesideAnEmptyPageAndPrintLeavesThePreviewOpen) {
   RunningApp running;
   OpenNumberedDocument(running, 3);
   std::vector<std::string> texts;
+  bool printDialogShown = false;
+  bool previewStaysAfterPrint = false;
   WhenModalAppears(
       [&](QWidget* preview) {
         EXPECT_FALSE(Enabled(preview, 24500));
@@ -192,9 +196,19 @@ TEST(PrintPreview, AOnePageDocumentShowsPageOneAloneAndBesideAnEmptyPage) {
         EXPECT_TRUE(Enabled(preview, 24337)) << "Print";
         texts.push_back(Click(preview, 24503));
         EXPECT_FALSE(Enabled(preview, 24501));
+        // Print opens the print dialog over the preview; the preview stays open after it.
+        QTimer::singleShot(50, [&] {
+          QWidget* dialog = QApplication::activeModalWidget();
+          printDialogShown = dialog != nullptr && dialog != preview;
+          if (auto* shown = qobject_cast<QDialog*>(dialog)) shown->reject();
+        });
+        Click(preview, 24337);
+        previewStaysAfterPrint = preview->isVisible();
         Click(preview, 24505);
       },
       [&] { running.frame().sendCommand(cmd::kFilePrintPreview); });
+  EXPECT_TRUE(printDialogShown);
+  EXPECT_TRUE(previewStaysAfterPrint);
   EXPECT_EQ(texts, std::vector<std::string>{"Page 1"});
   EXPECT_EQ(running.documentTitles().size(), 1u);
 }
