@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <vector>
 
+#include "platform/icons.h"
 #include "platform/text_qt.h"
 
 namespace platform {
@@ -45,6 +46,12 @@ QWidget* createControl(const DialogControl& control, QDialog& dialog) {
       return button;
     }
     case ControlKind::CancelButton: return new QPushButton(latin1ToQString(control.text), &dialog);
+    case ControlKind::Icon: {
+      auto* picture = new QLabel(&dialog);
+      const int side = dialog.fontMetrics().height() * 2;
+      picture->setPixmap(ProgramIcon(control.text).pixmap(side, side));
+      return picture;
+    }
   }
   return nullptr;
 }

@@ -9,7 +9,8 @@
 // height down, so a template fits whatever font the dialog gets.
 namespace platform {
 
-enum class ControlKind { Static, Edit, RadioButton, CheckBox, OkButton, CancelButton };
+// An Icon shows the program's picture named by its text.
+enum class ControlKind { Static, Edit, RadioButton, CheckBox, OkButton, CancelButton, Icon };
 
 struct DialogControl {
   ControlKind kind;

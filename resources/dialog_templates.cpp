@@ -80,6 +80,24 @@ class TemplateBuilder {
   int y_ = kMargin;
 };
 
+// The about dialog: the program's icon beside the version line, the name, the legal notice and the note.
+DialogTemplate AboutTemplate() {
+  constexpr int kWidth = 260;
+  constexpr int kTextLeft = kMargin + 28;
+  constexpr int kTextWidth = kWidth - kTextLeft - kMargin;
+  DialogTemplate about{dlg::kAbout, "About ZEK", kWidth, 84, {}};
+  about.controls = {
+      {ControlKind::Icon, -1, "program", kMargin, kMargin, 20, 20},
+      {ControlKind::Static, dlg::kAboutVersion, "Version", kTextLeft, kMargin, kTextWidth, kControlHeight},
+      {ControlKind::Static, -1, "My Application", kTextLeft, kMargin + 14, kTextWidth, kControlHeight},
+      {ControlKind::Static, dlg::kAboutLegalNotice, "", kTextLeft, kMargin + 28, kTextWidth, kControlHeight},
+      {ControlKind::Static, dlg::kAboutSpecialBuild, "", kTextLeft, kMargin + 42, kTextWidth, kControlHeight},
+      {ControlKind::OkButton, 1, "OK", (kWidth - kButtonWidth) / 2, 84 - kMargin - kButtonHeight, kButtonWidth,
+       kButtonHeight},
+  };
+  return about;
+}
+
 const std::vector<std::pair<int, std::string>> kInputChoices = {{101, "File"}, {102, "Directory"}, {103, "Batch File"}};
 
 std::map<int, DialogTemplate> BuildTemplates() {
@@ -136,6 +154,7 @@ std::map<int, DialogTemplate> BuildTemplates() {
           .LabelledEdit("Enter Number of Retraining Vector:", 126)
           .LabelledEdit("Enter Number of Recognition Pattern:", 128)
           .Finish("To Use Default Numbers: Press Cancel"));
+  add(AboutTemplate());
   return templates;
 }
 

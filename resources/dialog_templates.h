@@ -10,6 +10,11 @@ inline constexpr int kBreaker = 134;
 inline constexpr int kSymmetry = 136;
 inline constexpr int kPredict = 140;
 inline constexpr int kCounter = 152;
+inline constexpr int kAbout = 22000;
+// The about dialog's fields: the version line, the legal notice, the special-build note.
+inline constexpr int kAboutVersion = 22001;
+inline constexpr int kAboutLegalNotice = 22002;
+inline constexpr int kAboutSpecialBuild = 22003;
 }  // namespace dlg
 
 // The template of a dialog resource; nullptr for an id with none.

@@ -8,4 +8,4 @@
 const std::vector<platform::MenuItem>& MainMenu();
 
 // The popup that also lists the open documents.
-inline constexpr int kWindowMenuIndex = 11;
+inline constexpr int kWindowMenuIndex = 13;

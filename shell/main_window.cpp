@@ -6,8 +6,11 @@
 #include "resources/control_bar_buttons.h"
 #include "resources/main_menu.h"
 #include "resources/string_table.h"
+#include "shell/about_box.h"
+#include "shell/engine_commands.h"
 #include "shell/example_commands.h"
 #include "shell/predictor_commands.h"
+#include "shell/print_commands.h"
 #include "shell/tamrix_app.h"
 
 namespace {
@@ -55,6 +58,9 @@ void tamrixApp::InitMainWindow() {
   });
   AddPredictorCommands(*this);
   RegisterExampleCommands(*this, Records());
+  addCommand(cmd::kHelpAbout, [this] { CmHelpAbout(*this); });
+  AddEngineCommands(*this);
+  AddPrintCommands(*this);
 
   BuildControlBar(frame);
 

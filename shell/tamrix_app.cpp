@@ -18,8 +18,14 @@ tamrixApp::tamrixApp(int& argc, char** argv, DocumentFactory makeDocument, Servi
 tamrixApp::~tamrixApp() {
   client_.reset();
   frame_.reset();
+  Printer.reset();
   messageFilter_.reset();
   InstallShellServices(previousServices_);
+}
+
+platform::Printer& tamrixApp::ThePrinter() {
+  if (!Printer) Printer = std::make_unique<platform::Printer>();
+  return *Printer;
 }
 
 void tamrixApp::InitInstance() {

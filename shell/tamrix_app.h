@@ -8,6 +8,7 @@
 #include "platform/file_drop.h"
 #include "platform/help_viewer.h"
 #include "platform/message_filter.h"
+#include "platform/printer.h"
 #include "shell/application_services.h"
 #include "shell/open_file_data.h"
 #include "shell/tamrix_mdi_client.h"
@@ -57,6 +58,8 @@ class tamrixApp : public platform::Application, public UserInterface {
   void OpenDocument(const std::string& fileName) override;
 
   platform::MdiFrame* MainWindow() const { return frame_.get(); }
+  // The printer, made on first use.
+  platform::Printer& ThePrinter();
   ApplicationServices& Services() { return services_; }
   DialogRecords& Records() { return services_.records(); }
 
@@ -64,6 +67,7 @@ class tamrixApp : public platform::Application, public UserInterface {
   bool ContextHelpMode = false;
   OpenSaveData FileData;
   tamrixMDIClient* MDIClient = nullptr;
+  std::unique_ptr<platform::Printer> Printer;
   int Printing = 0;
   platform::StatusBar* StatusBar = nullptr;
 

@@ -1,5 +1,7 @@
 #include "editor/window/tamrix_window.h"
 
+#include <algorithm>
+
 #include "editor/window/command_ids.h"
 #include "platform/application.h"
 #include "platform/file_dialogs.h"
@@ -45,11 +47,16 @@ void tamrixWindow::onPaint(platform::DeviceContext& dc, const platform::Rect& ar
   dc.selectFont(previous);
 }
 
+int tamrixWindow::PrintLineHeight() const {
+  const platform::TextMetrics metrics = GetDisplayFont().metrics();
+  return metrics.height + metrics.externalLeading > 0 ? metrics.height + metrics.externalLeading : 10;
+}
+
 void tamrixWindow::PaintPage(platform::DeviceContext& dc, int page, int linesPerPage) {
-  if (page < 1 || linesPerPage < 1) return;
+  if (page < 1) return;
+  linesPerPage = std::max(1, linesPerPage);
   const platform::Font previous = dc.selectFont(GetDisplayFont());
-  const platform::TextMetrics metrics = dc.textMetrics();
-  const int lineHeight = metrics.height + metrics.externalLeading > 0 ? metrics.height + metrics.externalLeading : 10;
+  const int lineHeight = PrintLineHeight();
   const LineStore& lines = GetDocument().Lines();
   const long long first = static_cast<long long>(page - 1) * linesPerPage;
   const long long end = std::min<long long>(static_cast<long long>(page) * linesPerPage, lines.Count());

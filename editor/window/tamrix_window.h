@@ -17,8 +17,11 @@ class tamrixWindow : public TEditClient {
   // The font the window shows, measures and prints with.
   const platform::Font& GetDisplayFont() const { return ViewFont(); }
 
-  // Draws page `page` (from 1) of `linesPerPage` lines each, as the printout and the print preview ask.
+  // Draws page `page` (from 1) of `linesPerPage` lines each (at least 1), as the printout and the print
+  // preview ask; a page outside the text draws nothing.
   void PaintPage(platform::DeviceContext& dc, int page, int linesPerPage);
+  // The height of a printed line: the display font's height and external leading, or 10 without metrics.
+  int PrintLineHeight() const;
   // The number of lines to print (the answer to the printout's size query).
   int PrintLineCount() const { return GetDocument().Lines().Count(); }
 

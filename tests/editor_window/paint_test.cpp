@@ -1,4 +1,5 @@
 #include <QImage>
+#include <climits>
 #include <QPainter>
 #include <QPixmap>
 
@@ -53,6 +54,36 @@ TEST_F(PaintTest, PrintedPageDrawsItsOwnLines) {
         EXPECT_EQ(right, -1) << "page " << c.page << " row " << row;
       }
     }
+  }
+}
+
+TEST_F(PaintTest, PrintedPagesOfFewerThanOneLineHoldOneLineAndPagesOutsideTheTextStayBlank) {
+  Open();
+  SetText("M\nMM\nMMM");
+  const platform::Font& font = Window().GetDisplayFont();
+  const int lineHeight = font.metrics().height + font.metrics().externalLeading;
+  const int m = font.charWidth('M');
+  struct Case {
+    int page;
+    int linesPerPage;
+    int letters;  // of the one line drawn, 0 for none
+  };
+  for (const Case& c : {Case{2, 0, 2}, Case{3, -5, 3}, Case{0, 1, 0}, Case{-1, 1, 0}, Case{4, 1, 0},
+                        Case{INT_MAX, 2, 0}}) {
+    QImage page(10 * m, 3 * lineHeight, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    platform::DeviceContext dc = platform::makeDeviceContext(painter, platform::DeviceKind::Printer);
+    Window().PaintPage(dc, c.page, c.linesPerPage);
+    painter.end();
+    const int right = InkRight(page, 0, lineHeight);
+    if (c.letters > 0) {
+      EXPECT_GT(right, (c.letters - 1) * m) << "page " << c.page;
+      EXPECT_LT(right, c.letters * m) << "page " << c.page;
+    } else {
+      EXPECT_EQ(right, -1) << "page " << c.page;
+    }
+    EXPECT_EQ(InkRight(page, lineHeight, 3 * lineHeight), -1) << "page " << c.page;
   }
 }
 

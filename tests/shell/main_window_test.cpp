@@ -26,7 +26,7 @@ TEST(MainWindow, IsTitledWithTheProgramsNameAndCarriesTheMenuBarOfPopups) {
   QStringList captions;
   for (QAction* action : running.window()->menuBar()->actions()) captions << action->text().remove('&');
   EXPECT_EQ(captions.join('|').toStdString(),
-            "File|Edit|Data|Real|Integer|AvgMax|3-Average|10-Average|Batch|Example|Sets|Window|Help");
+            "File|Edit|Data|Initialization|Run|Real|Integer|AvgMax|3-Average|10-Average|Batch|Example|Sets|Window|Help");
 }
 
 TEST(MainWindow, WithoutADocumentOnlyTheClientFrameAndApplicationCommandsAreEnabled) {
@@ -42,7 +42,7 @@ TEST(MainWindow, WithoutADocumentOnlyTheClientFrameAndApplicationCommandsAreEnab
   EXPECT_EQ(running.popupItems("Window"),
             (std::vector<std::string>{"Cascade", "Tile", "Arrange Icons", "Close All"}));
   EXPECT_EQ(running.popupItems("Help"),
-            (std::vector<std::string>{"Contents", "Using help", "-", "Note", "About... (disabled)"}));
+            (std::vector<std::string>{"Contents", "Using help", "-", "Note", "About..."}));
 }
 
 TEST(MainWindow, WithADocumentItsCommandsAreEnabledByTheDocumentsEnablers) {
