@@ -1,6 +1,9 @@
 #include "platform/message_box.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "platform/text_qt.h"
 #include "platform/window.h"
@@ -29,6 +32,18 @@ QMessageBox::StandardButtons toQtButtons(MessageButtons buttons) {
   return QMessageBox::Ok;
 }
 
+// A window manager elides a caption wider than its box ("Infor...tion"): the
+// box is made wide enough for the caption beside the title bar's icon and
+// buttons, about two text lines high each.
+void fitCaption(QMessageBox& box, const QString& caption) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  const QFontMetrics metrics(box.font());
+  const int width = metrics.horizontalAdvance(caption) + 8 * metrics.height();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 MessageAnswer showMessage(Window* owner, const std::string& text, const std::string& caption, MessageButtons buttons,
@@ -40,6 +55,7 @@ MessageAnswer showMessage(Window* owner, const std::string& text, const std::str
                   latin1ToQString(text), toQtButtons(buttons), parent);
   // Texts carry file names and file contents: never read them as markup.
   box.setTextFormat(Qt::PlainText);
+  fitCaption(box, box.windowTitle());
   // Without an owner the box blocks the whole application.
   box.setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   switch (box.exec()) {

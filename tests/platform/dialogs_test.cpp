@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -68,6 +69,23 @@ TEST_F(DialogsTest, MessageBoxShowsItsTextAsPlainText) {
   platform::showMessage(nullptr, "<b>report.txt</b>", "Caption", platform::MessageButtons::Ok,
                         platform::MessageIcon::Information);
   EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST_F(DialogsTest, AMessageBoxIsWideEnoughForItsWholeCaption) {
+  const std::string caption = "Information about a caption much longer than the text and the button of its box";
+  int width = 0;
+  int captionWidth = 0;
+  whenModalOpens([&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    width = box->width();
+    // The caption shares the title bar with the window's icon and its three buttons.
+    const QFontMetrics metrics(box->font());
+    captionWidth = metrics.horizontalAdvance(QString::fromStdString(caption)) + 6 * metrics.height();
+    box->button(QMessageBox::Ok)->click();
+  });
+  platform::showMessage(nullptr, "Done!", caption, platform::MessageButtons::Ok, platform::MessageIcon::Information);
+  EXPECT_GT(width, captionWidth);
 }
 
 TEST_F(DialogsTest, FindDialogReportsEachActionWithItsOptions) {
