@@ -106,8 +106,8 @@ class TEditClient : public platform::Window, public DocumentView {
   void PlaceCaret();
   // Line height and average character width of the font; the scroll units follow them.
   void MeasureFont();
-  // Measures lines with the painting font and the tab stops.
-  LineWidths::Measure LineMeasure() const;
+  // Lays out lines with the painting font and the tab stops.
+  LineWidths::Layout LineMeasure() const;
   void RepaintChangedLines(const DocumentChange& change);
   int LinesInView() const;
 
