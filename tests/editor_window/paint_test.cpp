@@ -113,4 +113,28 @@ TEST_F(PaintTest, ScrolledViewDrawsTheLinesInView) {
   }
 }
 
+TEST_F(PaintTest, ALongLineScrolledToItsEndShowsItsLastCharactersBeforeTheCaret) {
+  Open();
+  const std::string line = std::string(20'000, 'i') + "MMMM";
+  SetText(line);
+  Doc().Caret().Set(0, static_cast<int>(line.size()));
+  Window().ScrollToCaret();
+  Window().invalidate();
+  ASSERT_GT(Window().scrollPosition().x, 0);
+  const QImage image = Viewport()->grab().toImage();
+  const platform::Rect caret = Window().caretRect();
+  const int m = Window().GetDisplayFont().charWidth('M');
+  const int lineHeight = Window().LineHeight();
+  // The four M's stand right before the caret, and the caret's column is where a click there lands.
+  const int inkRight = InkRight(image, 0, lineHeight);
+  EXPECT_GE(inkRight, caret.left - 2);
+  EXPECT_LE(inkRight, caret.right + 1);
+  QImage band = image.copy(caret.left - 4 * m, 0, 4 * m, lineHeight);
+  EXPECT_GT(InkRight(band, 0, lineHeight), 3 * m);
+  EXPECT_EQ(Window().PointToPos({caret.left, lineHeight / 2}).GetColumn(), static_cast<int>(line.size()));
+  const int afterFirstM = Window().PosToPoint(editor::EditPos(Doc().Lines(), 0, 20'001)).x;
+  EXPECT_EQ(afterFirstM, caret.left - 3 * m);
+  EXPECT_EQ(Window().PointToPos({afterFirstM - 1, lineHeight / 2}).GetColumn(), 20'001);
+}
+
 }  // namespace
