@@ -122,6 +122,42 @@ TEST(MainWindow, TheControlBarHoldsNineteenButtonsThatFollowTheirCommandsAndShow
   EXPECT_EQ(running.app().StatusBar->fieldText(0), "");
 }
 
+TEST(MainWindow, EveryControlBarButtonCarriesAPictureAndItsHintAsTooltip) {
+  RunningApp running;
+  platform::ControlBar& bar = running.frame().controlBar();
+  struct Button {
+    int id;
+    const char* hint;
+  };
+  const Button buttons[] = {
+      {24331, "Creates a new document"},
+      {24332, "Opens an existing document"},
+      {24333, "Saves this document"},
+      {551, "Specify the input, trend and precision"},
+      {552, "Open the input data file"},
+      {553, "Open the results of the last prediction"},
+      {555, "Predict b of [a, b] and data is quantized by (b-a)/N "},
+      {557, "Predict the canter of [a, b] and data is quantized by (b-a)/N "},
+      {556, "Predict a of [a, b] and data is quantized by (b-a)/N "},
+      {558, "Predict b of [a, b] and the growth rates are quantized by (b-a)/N "},
+      {560, "Predict the center of [a, b] and the growth rates are quantized by (b-a)/N "},
+      {559, "Predict a of [a, b] and the growth rates are quantized by (b-a)/N "},
+      {24322, "Cuts the selection and puts it on the Clipboard"},
+      {24323, "Copies the selection and puts it on the Clipboard"},
+      {24324, "Inserts the clipboard contents at the insertion point"},
+      {24321, "Reverses the last operation"},
+      {24337, "Print this document"},
+      {24340, "Display full pages as read-only"},
+      {2001, "Help table of contents"},
+  };
+  ASSERT_EQ(bar.buttonCount(), static_cast<int>(std::size(buttons)));
+  for (int i = 0; i < bar.buttonCount(); ++i) {
+    EXPECT_EQ(bar.buttonCommand(i), buttons[i].id);
+    EXPECT_TRUE(bar.buttonHasPicture(i)) << buttons[i].id;
+    EXPECT_EQ(bar.buttonToolTip(i), buttons[i].hint) << buttons[i].id;
+  }
+}
+
 TEST(MainWindow, TheHighlightedMenuItemShowsItsHintInTheMessageField) {
   RunningApp running;
   QMenu* window = running.popup("Window");
