@@ -95,7 +95,13 @@ EditPos TEditClient::PointToPos(platform::Point point) const {
   return pos;
 }
 
-void TEditClient::PlaceCaret() { setCaretPosition(PosToPoint(document_.Caret())); }
+platform::Point TEditClient::CaretOrigin(platform::Point p) const {
+  if (document_.Overwrite()) return p;
+  const int left = p.x - caretWidth_ / 2;
+  return {p.x >= 0 ? std::max(0, left) : left, p.y};
+}
+
+void TEditClient::PlaceCaret() { setCaretPosition(CaretOrigin(PosToPoint(document_.Caret()))); }
 
 void TEditClient::ScrollToCaret() {
   hideCaret();
@@ -112,7 +118,7 @@ void TEditClient::ScrollToCaret() {
     scrollTo(scroll.x + units(dx, charWidth_), scroll.y + units(dy, lineHeight_));
     p = PosToPoint(document_.Caret());
   }
-  setCaretPosition(p);
+  setCaretPosition(CaretOrigin(p));
   showCaret();
   CaretMoved(false);
 }

@@ -103,6 +103,9 @@ class TEditClient : public platform::Window, public DocumentView {
   void DoSearch();
   void OpenSearchDialog(platform::FindReplaceDialog::Kind kind);
   bool WriteText(const std::string& fileName);
+  // Where the caret's rectangle starts for a caret at p: the insert caret stands centred on the boundary of
+  // two characters, over the blank edges of both, so that it hides the ink of neither.
+  platform::Point CaretOrigin(platform::Point p) const;
   void PlaceCaret();
   // Line height and average character width of the font; the scroll units follow them.
   void MeasureFont();

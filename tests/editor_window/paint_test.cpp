@@ -84,16 +84,41 @@ TEST_F(PaintTest, CaretAndSelectionAreDrawnWhereThePositionsSay) {
   EXPECT_EQ(highlighted(0, selLeft, 0, lineHeight), 0);
   EXPECT_EQ(highlighted(selRight, image.width(), 0, image.height()), 0);
   EXPECT_EQ(highlighted(0, image.width(), lineHeight, image.height()), 0);
-  // The caret inverts the blank after the line's end, the full line height.
+  // The caret stands centred on the end of the line.
   const platform::Rect caret = Window().caretRect();
-  EXPECT_EQ(caret.left, at(0, 6).x);
+  EXPECT_EQ(caret.left + caret.width() / 2, at(0, 6).x);
   EXPECT_EQ(caret.top, 0);
-  for (int y = 0; y < lineHeight; ++y) {
-    EXPECT_TRUE(IsInk(image.pixel(caret.left, y))) << y;
-    EXPECT_TRUE(IsInk(image.pixel(caret.right - 1, y))) << y;
-  }
+  // The blank after the line's end is inverted the full line height.
+  for (int y = 0; y < lineHeight; ++y) EXPECT_TRUE(IsInk(image.pixel(at(0, 6).x, y))) << y;
   EXPECT_FALSE(IsInk(image.pixel(caret.right + 1, lineHeight / 2)));
   EXPECT_FALSE(IsInk(image.pixel(caret.left, lineHeight + lineHeight / 2)));
+}
+
+// The ink of the characters on both sides of the caret shows as it does without the caret: the caret
+// stands on their blank edges.
+TEST_F(PaintTest, TheCaretHidesNoInkOfTheCharactersBesideIt) {
+  Open();
+  SetText("lHl lIl");
+  const auto ink = [this] {
+    Window().invalidate();
+    return Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (int column = 1; column <= 6; ++column) {
+    Doc().Caret().Set(0, column);
+    Window().ScrollToCaret();
+    const QImage withCaret = ink();
+    Window().hideCaret();
+    const QImage without = ink();
+    Window().showCaret();
+    const platform::Rect caret = Window().caretRect();
+    int hidden = 0;
+    for (int x = std::max(0, caret.left); x < caret.right; ++x) {
+      for (int y = caret.top; y < caret.bottom; ++y) {
+        hidden += IsInk(without.pixel(x, y)) && !IsInk(withCaret.pixel(x, y)) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(hidden, 0) << "caret at column " << column;
+  }
 }
 
 TEST_F(PaintTest, ScrolledViewDrawsTheLinesInView) {
@@ -122,18 +147,21 @@ TEST_F(PaintTest, ALongLineScrolledToItsEndShowsItsLastCharactersBeforeTheCaret)
   Window().invalidate();
   ASSERT_GT(Window().scrollPosition().x, 0);
   const QImage image = Viewport()->grab().toImage();
+  const int end = Window().PosToPoint(Doc().Caret()).x;
   const platform::Rect caret = Window().caretRect();
+  EXPECT_LE(caret.left, end);
+  EXPECT_GE(caret.right, end);
   const int m = Window().GetDisplayFont().charWidth('M');
   const int lineHeight = Window().LineHeight();
   // The four M's stand right before the caret, and the caret's column is where a click there lands.
   const int inkRight = InkRight(image, 0, lineHeight);
-  EXPECT_GE(inkRight, caret.left - 2);
+  EXPECT_GE(inkRight, end - 2);
   EXPECT_LE(inkRight, caret.right + 1);
-  QImage band = image.copy(caret.left - 4 * m, 0, 4 * m, lineHeight);
+  QImage band = image.copy(end - 4 * m, 0, 4 * m, lineHeight);
   EXPECT_GT(InkRight(band, 0, lineHeight), 3 * m);
-  EXPECT_EQ(Window().PointToPos({caret.left, lineHeight / 2}).GetColumn(), static_cast<int>(line.size()));
+  EXPECT_EQ(Window().PointToPos({end, lineHeight / 2}).GetColumn(), static_cast<int>(line.size()));
   const int afterFirstM = Window().PosToPoint(editor::EditPos(Doc().Lines(), 0, 20'001)).x;
-  EXPECT_EQ(afterFirstM, caret.left - 3 * m);
+  EXPECT_EQ(afterFirstM, end - 3 * m);
   EXPECT_EQ(Window().PointToPos({afterFirstM - 1, lineHeight / 2}).GetColumn(), 20'001);
 }
 
