@@ -89,14 +89,15 @@ class CaretBlinkTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    window.resize({100, 50});
-    window.show();
-    window.createCaret(3, 20);
-    window.setCaretPosition({10, 10});
+    window = std::make_unique<RecordingWindow>();
+    window->resize({100, 50});
+    window->show();
+    window->createCaret(3, 20);
+    window->setCaretPosition({10, 10});
   }
   void TearDown() override { QApplication::setCursorFlashTime(0); }
   bool lit() {
-    QWidget* viewport = platform::widgetOf(window)->findChild<QWidget*>("qt_scrollarea_viewport");
+    QWidget* viewport = platform::widgetOf(*window)->findChild<QWidget*>("qt_scrollarea_viewport");
     return qGray(viewport->grab().toImage().pixel(11, 20)) < 128;
   }
   // Whether the caret goes out within about a second.
@@ -107,27 +108,27 @@ class CaretBlinkTest : public WindowTest {
     }
     return false;
   }
-  RecordingWindow window;
+  std::unique_ptr<RecordingWindow> window;
 };
 
 TEST_F(CaretBlinkTest, CaretBlinksAtTheFlashTimeAndEveryMoveLightsItAgain) {
   QApplication::setCursorFlashTime(100);
-  window.showCaret();
+  window->showCaret();
   EXPECT_TRUE(lit());
   EXPECT_TRUE(goesOut());
-  window.setCaretPosition({10, 10});
+  window->setCaretPosition({10, 10});
   EXPECT_TRUE(lit());
-  EXPECT_TRUE(window.caretVisible());
+  EXPECT_TRUE(window->caretVisible());
 }
 
 TEST_F(CaretBlinkTest, AFlashTimeOfZeroKeepsTheCaretLit) {
   QApplication::setCursorFlashTime(0);
-  window.showCaret();
+  window->showCaret();
   EXPECT_TRUE(lit());
   EXPECT_FALSE(goesOut());
   // A flash time set while the caret shows takes effect with the next move.
   QApplication::setCursorFlashTime(100);
-  window.setCaretPosition({10, 10});
+  window->setCaretPosition({10, 10});
   EXPECT_TRUE(goesOut());
 }
 
