@@ -4,7 +4,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <new>
@@ -156,6 +158,42 @@ TEST(MainWindow, EveryControlBarButtonCarriesAPictureAndItsHintAsTooltip) {
     EXPECT_TRUE(bar.buttonHasPicture(i)) << buttons[i].id;
     EXPECT_EQ(bar.buttonToolTip(i), buttons[i].hint) << buttons[i].id;
   }
+}
+
+// The status bar's fields behind the message field, left to right, with the ones shown.
+TEST(MainWindow, InANarrowWindowTheStatusFieldsDropOutFromTheRightInsteadOfOverlapping) {
+  RunningApp running;
+  running.choose("File", "New");
+  QStatusBar* bar = running.window()->statusBar();
+  const QStringList names = {"status-field-1", "status-field-2", "status-indicator-CAPS", "status-indicator-NUM",
+                             "status-indicator-OVR"};
+  running.app().StatusBar->setFieldText(0, "Predict the center of [a, b] and the growth rates are quantized");
+  const int fieldWidth = bar->findChild<QLabel*>("status-field-1")->width();
+  int shownBefore = 5;
+  for (int width : {2000, 600, 5 * fieldWidth, 3 * fieldWidth, fieldWidth, 40}) {
+    running.window()->resize(width, 400);
+    running.settle();
+    int shown = 0;
+    int right = 0;
+    bool droppedBefore = false;
+    for (const QString& name : names) {
+      auto* field = bar->findChild<QLabel*>(name);
+      ASSERT_NE(field, nullptr) << name.toStdString();
+      if (!field->isVisible()) {
+        droppedBefore = true;
+        continue;
+      }
+      EXPECT_FALSE(droppedBefore) << "fields drop out from the right; width " << width;
+      EXPECT_GE(field->geometry().left(), right) << name.toStdString() << " overlaps; width " << width;
+      right = field->geometry().right() + 1;
+      ++shown;
+    }
+    EXPECT_LE(right, bar->width()) << "width " << width;
+    if (width >= 600) EXPECT_EQ(shown, 5) << "width " << width;
+    EXPECT_LE(shown, shownBefore) << "width " << width;
+    shownBefore = shown;
+  }
+  EXPECT_LT(shownBefore, 5) << "the narrowest window shows fewer fields";
 }
 
 TEST(MainWindow, TheHighlightedMenuItemShowsItsHintInTheMessageField) {
