@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <QPainter>
 #include <QPixmap>
 
@@ -119,6 +121,44 @@ TEST_F(PaintTest, TheCaretHidesNoInkOfTheCharactersBesideIt) {
     }
     EXPECT_EQ(hidden, 0) << "caret at column " << column;
   }
+}
+
+// Counts the paintings of a widget.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The document window's painting hides and shows the caret; that must neither relight the caret (so it
+// blinks) nor ask for another painting (so an idle window paints nothing).
+TEST_F(PaintTest, TheCaretBlinksOverTheTextAndAnIdleWindowPaintsNothing) {
+  Open();
+  SetText("text");
+  Doc().Caret().Set(0, 2);
+  Window().ScrollToCaret();
+  QTest::qWait(50);
+  PaintCounter counter(Viewport());
+  QTest::qWait(200);
+  EXPECT_EQ(counter.paints, 0) << "no blinking, nothing to paint";
+
+  QApplication::setCursorFlashTime(100);
+  Window().ScrollToCaret();  // a move starts the blinking
+  const platform::Rect caret = Window().caretRect();
+  const auto lit = [&] { return IsInk(Viewport()->grab().toImage().pixel(caret.right - 1, caret.top + 1)); };
+  bool wentOut = false;
+  for (int i = 0; i < 100 && !wentOut; ++i) {
+    QTest::qWait(10);
+    wentOut = !lit();
+  }
+  QApplication::setCursorFlashTime(0);
+  EXPECT_TRUE(wentOut);
 }
 
 TEST_F(PaintTest, ScrolledViewDrawsTheLinesInView) {
