@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPixmap>
 #include <string>
 
@@ -47,6 +51,30 @@ TEST_F(IconsTest, AThemeIconThatIsNotInstalledGivesWayToTheProgramsDrawing) {
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(icon.pixmap(24, 24).toImage(), platform::ProgramIcon("undo").pixmap(24, 24).toImage());
   EXPECT_TRUE(platform::ProgramIcon("no_such_drawing").isNull());
+}
+
+TEST_F(IconsTest, AnInstalledThemeIconIsTakenForItsStandardAction) {
+  // A desktop theme of one icon: a red square for "document-new".
+  QTemporaryDir themes;
+  ASSERT_TRUE(QDir(themes.path()).mkpath("plain/24x24/actions"));
+  QFile index(themes.filePath("plain/index.theme"));
+  ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+  index.write("[Icon Theme]\nName=plain\nDirectories=24x24/actions\n\n[24x24/actions]\nSize=24\nType=Fixed\n");
+  index.close();
+  QImage red(24, 24, QImage::Format_ARGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(themes.filePath("plain/24x24/actions/document-new.png")));
+  const QStringList searchPaths = QIcon::themeSearchPaths();
+  const QString theme = QIcon::themeName();
+  QIcon::setThemeSearchPaths({themes.path()});
+  QIcon::setThemeName("plain");
+
+  const QImage shown = platform::ProgramIcon("new", "document-new").pixmap(24, 24).toImage();
+  const QImage own = platform::ProgramIcon("new", "document-open").pixmap(24, 24).toImage();
+  QIcon::setThemeName(theme);
+  QIcon::setThemeSearchPaths(searchPaths);
+  EXPECT_EQ(QColor(shown.pixel(12, 12)), QColor(Qt::red));
+  EXPECT_EQ(own, platform::ProgramIcon("new").pixmap(24, 24).toImage()) << "not in the theme: the program's own";
 }
 
 }  // namespace
