@@ -130,7 +130,9 @@ TEST_F(DialogsTest, OpenAndSaveAsDialogsShowTheFileListsColumnsWhole) {
         ++sections;
         const std::string name = header->model()->headerData(i, Qt::Horizontal).toString().toStdString();
         EXPECT_LE(header->sectionViewportPosition(i) + header->sectionSize(i), list->viewport()->width()) << name;
-        if (i > 0) EXPECT_GE(header->sectionSize(i), static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(i)) << name;
+        if (i > 0) {
+          EXPECT_GE(header->sectionSize(i), static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(i)) << name;
+        }
       }
       dialog->reject();
     });

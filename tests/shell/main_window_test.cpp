@@ -189,7 +189,9 @@ TEST(MainWindow, InANarrowWindowTheStatusFieldsDropOutFromTheRightInsteadOfOverl
       ++shown;
     }
     EXPECT_LE(right, bar->width()) << "width " << width;
-    if (width >= 600) EXPECT_EQ(shown, 5) << "width " << width;
+    if (width >= 600) {
+      EXPECT_EQ(shown, 5) << "width " << width;
+    }
     EXPECT_LE(shown, shownBefore) << "width " << width;
     shownBefore = shown;
   }
