@@ -2,13 +2,13 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
 #include <vector>
 
+#include "platform/icons.h"
 #include "platform/mdi_frame_qt.h"
 #include "platform/text_qt.h"
 
@@ -17,22 +17,6 @@ namespace {
 
 // The gadget window's font: 10 points, neither bold nor italic.
 constexpr int kBarFontPoints = 10;
-
-// The button's picture: its glyph text, a little smaller than the bar's
-// font, on at least a square of one and a half lines.
-QPixmap glyphPicture(const QString& glyph, QFont font) {
-  font.setPointSize(font.pointSize() - 2);
-  const QFontMetrics metrics(font);
-  const int side = metrics.height() * 3 / 2;
-  const int width = std::max(side, metrics.horizontalAdvance(glyph) + metrics.averageCharWidth());
-  QPixmap picture(width, side);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  painter.drawText(picture.rect(), Qt::AlignCenter, glyph);
-  return picture;
-}
 
 // Shows the button's hint while the mouse is on it.
 class HintWatcher : public QObject {
@@ -70,19 +54,16 @@ ControlBar::ControlBar(MdiFrame& frame) : impl_(std::make_unique<Impl>(Impl{fram
   font.setBold(false);
   font.setItalic(false);
   impl_->bar->setFont(font);
-  impl_->bar->setIconSize(QSize(0, 0));
   window->addToolBar(Qt::TopToolBarArea, impl_->bar);
 }
 
 ControlBar::~ControlBar() = default;
 
-void ControlBar::addButton(CommandId id, const std::string& glyph) {
+void ControlBar::addButton(CommandId id, const std::string& icon, const std::string& themeIcon) {
   auto* button = new QToolButton(impl_->bar);
   button->setObjectName(QStringLiteral("button-%1").arg(id));
-  const QPixmap picture = glyphPicture(latin1ToQString(glyph), impl_->bar->font());
-  button->setIcon(QIcon(picture));
-  // The bar gives every button its icon size: room for the widest glyph.
-  impl_->bar->setIconSize(impl_->bar->iconSize().expandedTo(picture.size()));
+  button->setIcon(ProgramIcon(icon, themeIcon));
+  button->setToolTip(latin1ToQString(impl_->frame.hint(id)));
   button->setAutoRaise(true);
   button->setEnabled(false);
   button->installEventFilter(new HintWatcher(impl_->frame, id, button));
@@ -107,6 +88,21 @@ int ControlBar::buttonCount() const { return static_cast<int>(impl_->buttons.siz
 CommandId ControlBar::buttonCommand(int index) const { return impl_->buttons.at(index).first; }
 
 bool ControlBar::buttonEnabled(int index) const { return impl_->buttons.at(index).second->isEnabled(); }
+
+bool ControlBar::buttonHasPicture(int index) const {
+  const QToolButton* button = impl_->buttons.at(index).second;
+  const QImage picture = button->icon().pixmap(impl_->bar->iconSize()).toImage();
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (qAlpha(picture.pixel(x, y)) > 0) return true;
+    }
+  }
+  return false;
+}
+
+std::string ControlBar::buttonToolTip(int index) const {
+  return qStringToLatin1(impl_->buttons.at(index).second->toolTip());
+}
 
 void ControlBar::click(int index) { impl_->buttons.at(index).second->click(); }
 

@@ -5,9 +5,10 @@
 
 #include "platform/commands.h"
 
-// The tool bar at the top of a frame: command buttons with a glyph each,
+// The tool bar at the top of a frame: command buttons with a picture each,
 // and separators. A button sends its command like a menu item, shows its
-// hint while the mouse is on it and is enabled while its command is.
+// hint in the status bar while the mouse is on it and as its tooltip, and
+// is enabled while its command is.
 namespace platform {
 
 class MdiFrame;
@@ -18,13 +19,19 @@ class ControlBar {
   ~ControlBar();
 
   // Buttons start disabled, until the next update of the command states.
-  void addButton(CommandId id, const std::string& glyph);
+  // The picture is the program's drawing `icon`, or the desktop theme's
+  // icon `themeIcon` when one is named and installed (see ProgramIcon); the
+  // tooltip is the frame's hint of the command.
+  void addButton(CommandId id, const std::string& icon, const std::string& themeIcon = {});
   void addSeparator(int widthInPixels);
   void updateStates();
 
   int buttonCount() const;
   CommandId buttonCommand(int index) const;
   bool buttonEnabled(int index) const;
+  // Whether the button's picture draws something at the bar's icon size.
+  bool buttonHasPicture(int index) const;
+  std::string buttonToolTip(int index) const;
   // Clicks the button as the mouse does.
   void click(int index);
 

@@ -36,6 +36,10 @@ int plainWidth(const Font& font, std::string_view text) {
 
 }  // namespace
 
+bool tabsFollowShift(const TabStops& stops, int shift) {
+  return shift == 0 || (stops.size() == 1 && stops[0] > 0 && shift % stops[0] == 0);
+}
+
 QColor toQColor(Color color) { return QColor(color.red, color.green, color.blue); }
 
 Color systemColor(SystemColor which) {
@@ -83,20 +87,24 @@ void DeviceContext::setBackgroundColor(Color color) { impl_->backgroundColor = c
 int DeviceContext::textWidth(std::string_view text) const { return plainWidth(impl_->font, text); }
 
 int DeviceContext::tabbedTextWidth(std::string_view text, const TabStops& stops) const {
+  return tabbedTextAdvance(0, text, stops);
+}
+
+int DeviceContext::tabbedTextAdvance(int x, std::string_view text, const TabStops& stops) const {
   const Font& font = impl_->font;
   const int defaultDistance = defaultTabDistance(font);
-  int x = 0;
   for (char c : text) {
     x = c == '\t' ? nextTabStop(x, 0, stops, defaultDistance) : x + font.charWidth(static_cast<unsigned char>(c));
   }
   return x;
 }
 
-void DeviceContext::tabbedPrefixWidths(std::string_view text, const TabStops& stops, std::vector<int>& widths) const {
+void DeviceContext::tabbedPrefixWidths(std::string_view text, const TabStops& stops, std::vector<int>& widths,
+                                       int startX) const {
   const Font& font = impl_->font;
   const int defaultDistance = defaultTabDistance(font);
-  widths.assign(text.size() + 1, 0);
-  int x = 0;
+  widths.assign(text.size() + 1, startX);
+  int x = startX;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     x = c == '\t' ? nextTabStop(x, 0, stops, defaultDistance) : x + font.charWidth(static_cast<unsigned char>(c));

@@ -27,6 +27,10 @@ Color systemColor(SystemColor which);
 // Tab stops in pixels: one stop repeats at every multiple of its distance; several are taken in order.
 using TabStops = std::vector<int>;
 
+// Whether text laid out shift pixels further right has every tab land exactly shift pixels further right too
+// (true for no shift, and for a whole number of distances of one repeating stop).
+bool tabsFollowShift(const TabStops& stops, int shift);
+
 enum class DeviceKind { Screen, Printer, Preview, Measure };
 
 class DeviceContext {
@@ -53,8 +57,12 @@ class DeviceContext {
   int textWidth(std::string_view text) const;
   // The width of text laid out with tab stops measured from the text's start.
   int tabbedTextWidth(std::string_view text, const TabStops& stops) const;
-  // widths[c] = tabbedTextWidth of the first c characters, for c from 0 to the text's length.
-  void tabbedPrefixWidths(std::string_view text, const TabStops& stops, std::vector<int>& widths) const;
+  // Where text laid out with tab stops ends when it starts at x (stops measured from 0, the line's left edge).
+  int tabbedTextAdvance(int x, std::string_view text, const TabStops& stops) const;
+  // widths[c] = where the first c characters end when the text starts at startX, for c from 0 to the text's
+  // length (from 0: the tabbedTextWidth of each prefix).
+  void tabbedPrefixWidths(std::string_view text, const TabStops& stops, std::vector<int>& widths,
+                          int startX = 0) const;
 
   // Draws text with its top-left at the point on the background colour; returns its width.
   int textOut(Point at, std::string_view text);

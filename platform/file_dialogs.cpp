@@ -1,7 +1,15 @@
 #include "platform/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QHeaderView>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
+#include <algorithm>
+#include <memory>
 #include <QStringList>
 
 #include "platform/font_qt.h"
@@ -25,6 +33,36 @@ QStringList toNameFilters(const std::string& filter) {
   return filters;
 }
 
+// Widens the dialog by what the file list lacks for all its columns, within the screen.
+void widenForColumns(QFileDialog& dialog, const QTreeView& list) {
+  const int missing = list.header()->length() + list.verticalScrollBar()->sizeHint().width() + 2 * list.frameWidth() -
+                      list.width();
+  if (missing <= 0) return;
+  QSize size = dialog.size() + QSize(missing, 0);
+  if (const QScreen* screen = dialog.screen()) size = size.boundedTo(screen->availableGeometry().size());
+  dialog.resize(size);
+}
+
+// The dialog opens wide enough for the file list's columns (name, size, type, date) to show whole: once the
+// first folder is read, the columns behind the name take the width of their contents.
+void sizeToShowColumns(QFileDialog& dialog) {
+  auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  if (list == nullptr || files == nullptr || dialog.layout() == nullptr) return;
+  dialog.resize(dialog.sizeHint());
+  dialog.layout()->activate();
+  auto fitted = std::make_shared<bool>(false);
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog, list, fitted] {
+    if (*fitted) return;
+    *fitted = true;
+    QHeaderView* header = list->header();
+    for (int column = 1; column < header->count(); ++column) {
+      header->resizeSection(column, std::max(header->sectionSize(column), static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column)));
+    }
+    widenForColumns(dialog, *list);
+  });
+}
+
 std::optional<std::string> runFileDialog(Window* owner, const std::string& filter, const std::string& caption,
                                          QFileDialog::AcceptMode mode) {
   QFileDialog dialog(owner != nullptr ? widgetOf(*owner) : nullptr, QString::fromStdString(caption));
@@ -33,6 +71,7 @@ std::optional<std::string> runFileDialog(Window* owner, const std::string& filte
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   const QStringList filters = toNameFilters(filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  sizeToShowColumns(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 
 #include "platform/mdi_frame_qt.h"
@@ -20,10 +22,20 @@ const char* const kHelpOnHelp =
     "Holding F1 while choosing a menu command shows the command's topic.\n";
 
 void show(MdiFrame& owner, const QString& title, const QString& text) {
+  QMainWindow* window = mainWindowOf(owner);
   if (viewer.isNull()) {
-    viewer = new QTextBrowser(mainWindowOf(owner));
+    viewer = new QTextBrowser(window);
     viewer->setWindowFlag(Qt::Window);
     viewer->resize(viewer->fontMetrics().averageCharWidth() * 80, viewer->fontMetrics().height() * 30);
+    // Escape closes the viewer, as it does a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), viewer);
+    QObject::connect(close, &QShortcut::activated, viewer, &QWidget::close);
+  }
+  // A viewer that opens stands over the middle of the main window.
+  if (!viewer->isVisible()) {
+    QRect place = viewer->frameGeometry();
+    place.moveCenter(window->frameGeometry().center());
+    viewer->move(place.topLeft());
   }
   viewer->setWindowTitle(title);
   viewer->setPlainText(text);

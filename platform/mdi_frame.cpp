@@ -315,9 +315,12 @@ StatusBar& MdiFrame::statusBar() {
 
 void MdiFrame::setHintSource(std::function<std::string(CommandId)> hintOf) { impl_->hintOf = std::move(hintOf); }
 
+std::string MdiFrame::hint(CommandId id) const {
+  return id != 0 && impl_->hintOf ? impl_->hintOf(id) : std::string();
+}
+
 void MdiFrame::showHint(CommandId id) {
-  if (!impl_->statusBar) return;
-  impl_->statusBar->setFieldText(0, id != 0 && impl_->hintOf ? impl_->hintOf(id) : std::string());
+  if (impl_->statusBar) impl_->statusBar->setFieldText(0, hint(id));
 }
 
 void MdiFrame::clearHint() {

@@ -86,6 +86,7 @@ class MdiFrame : public CommandTarget {
   // The hint of a command, shown in the status bar's message field while a
   // menu item is highlighted or the mouse is on a button.
   void setHintSource(std::function<std::string(CommandId)> hintOf);
+  std::string hint(CommandId id) const;
   void showHint(CommandId id);
   void clearHint();
 

@@ -30,6 +30,7 @@ Window::Window(Window* parent) : impl_(std::make_unique<Impl>()) {
   impl_->blink = new QTimer(impl_->widget);
   Impl* impl = impl_.get();
   QObject::connect(impl->blink, &QTimer::timeout, impl->widget, [impl] {
+    if (!impl->caretShown()) return impl->restartBlink();
     impl->blinkLit = !impl->blinkLit;
     impl->repaintCaret();
   });
@@ -157,17 +158,14 @@ void Window::setCaretPosition(Point p) {
 void Window::showCaret() {
   if (!impl_->caretCreated || impl_->caretHides == 0) return;
   if (--impl_->caretHides == 0) {
-    impl_->restartBlink();
-    impl_->repaintCaret();
+    impl_->keepBlinking();
+    if (!impl_->painting) impl_->repaintCaret();
   }
 }
 
 void Window::hideCaret() {
   if (!impl_->caretCreated) return;
-  if (impl_->caretHides++ == 0) {
-    impl_->restartBlink();
-    impl_->repaintCaret();
-  }
+  if (impl_->caretHides++ == 0 && !impl_->painting) impl_->repaintCaret();
 }
 
 bool Window::caretVisible() const { return impl_->caretShown(); }

@@ -28,18 +28,23 @@ struct Window::Impl {
   void repaintCaret() {
     if (widget != nullptr) widget->viewport()->update(caret);
   }
-  // The caret blinks at the desktop's rate; each move or show starts a lit phase.
+  // The caret blinks at the desktop's rate (none with a flash time of 0); each move starts a lit phase.
   QTimer* blink = nullptr;
   bool blinkLit = true;
+  static int blinkPeriod() { return QApplication::cursorFlashTime() / 2; }
   void restartBlink() {
     blinkLit = true;
-    const int period = QApplication::cursorFlashTime() / 2;
-    if (blink == nullptr || period <= 0 || !caretShown()) {
-      if (blink != nullptr) blink->stop();
-      return;
-    }
-    blink->start(period);
+    if (blink == nullptr) return;
+    if (blinkPeriod() <= 0 || !caretShown()) blink->stop();
+    else blink->start(blinkPeriod());
   }
+  // A caret shown again after a hide goes on blinking in its phase.
+  void keepBlinking() {
+    if (blink != nullptr && !blink->isActive()) restartBlink();
+  }
+  // The window is painting: the caret is drawn over what it paints, so hiding and showing it inside the
+  // painting asks for no further painting.
+  bool painting = false;
   void updateScrollBars();
 };
 

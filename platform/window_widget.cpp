@@ -77,8 +77,10 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
   painter.fillRect(area, toQColor(systemColor(SystemColor::Window)));
   if (owner_ == nullptr) return;
   DeviceContext dc = makeDeviceContext(painter, DeviceKind::Screen);
+  Window::Impl& impl = owner_->impl();
+  impl.painting = true;
   owner_->onPaint(dc, {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
-  const Window::Impl& impl = owner_->impl();
+  impl.painting = false;
   if (impl.caretShown() && impl.blinkLit) {
     // A solid caret inverts what lies under it.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

@@ -76,7 +76,7 @@ void tamrixApp::BuildControlBar(platform::MdiFrame& frame) {
     if (gadget.IsSeparator()) {
       bar.addSeparator(kSeparatorWidth);
     } else {
-      bar.addButton(gadget.commandId, std::string(gadget.glyph));
+      bar.addButton(gadget.commandId, std::string(gadget.icon), std::string(gadget.themeIcon));
     }
   }
 }

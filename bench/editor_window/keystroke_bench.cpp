@@ -1,6 +1,7 @@
 // A keystroke and its repaint in the middle of a 200,000-line document against the same in a 10-line
-// document: typing must not cost more in a long text (painting draws only the lines in view, and no step
-// walks the whole text).
+// document, and in the middle of a 10 MB line against an 80-character line: typing must not cost more in a
+// long text or a long line (painting draws only the lines and the part of a line in view, and no step walks
+// the whole text or measures the whole line).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,24 +15,43 @@
 
 namespace {
 
-// A shown document window of `lines` lines with the caret in the middle of the middle line.
-editor::tamrixWindow& DocumentOf(int lines) {
-  static std::map<int, std::unique_ptr<editor::tamrixWindow>> windows;
-  std::unique_ptr<editor::tamrixWindow>& window = windows[lines];
-  if (window) return *window;
+// Shows the window with the text, the caret at (line, column) in view.
+std::unique_ptr<editor::tamrixWindow> ShownWindow(const std::string& text, int line, int column) {
   BenchApplication();
-  window = std::make_unique<editor::tamrixWindow>(nullptr, "");
-  std::string text;
-  for (int i = 0; i < lines; ++i) text += "Line " + std::to_string(i) + " of a text\twith a tab and some words\n";
+  auto window = std::make_unique<editor::tamrixWindow>(nullptr, "");
   editor::Document& document = window->GetDocument();
   document.InsertText(text, false);
-  document.Caret().Set(lines / 2, 10);
+  document.Caret().Set(line, column);
   window->show();
   window->resize({80 * window->CharWidth(), 40 * window->LineHeight()});
   window->setFocus();
   BenchApplication().processEvents();
   window->ScrollToCaret();
   window->updateNow();
+  return window;
+}
+
+// A document of `lines` lines with the caret in the middle of the middle line.
+editor::tamrixWindow& DocumentOf(int lines) {
+  static std::map<int, std::unique_ptr<editor::tamrixWindow>> windows;
+  std::unique_ptr<editor::tamrixWindow>& window = windows[lines];
+  if (window) return *window;
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += "Line " + std::to_string(i) + " of a text\twith a tab and some words\n";
+  window = ShownWindow(text, lines / 2, 10);
+  return *window;
+}
+
+// A document of one line of `length` characters, words with a tab now and then, the caret in its middle.
+editor::tamrixWindow& LineOf(int length) {
+  static std::map<int, std::unique_ptr<editor::tamrixWindow>> windows;
+  std::unique_ptr<editor::tamrixWindow>& window = windows[length];
+  if (window) return *window;
+  const std::string words = "some words of a line\tand a tab ";
+  std::string text;
+  while (static_cast<int>(text.size()) < length) text += words;
+  text.resize(static_cast<std::size_t>(length));
+  window = ShownWindow(text, 0, length / 2);
   return *window;
 }
 
@@ -48,17 +68,17 @@ void PageDownAndUp(editor::tamrixWindow& window) {
   events.onKeyDown({platform::key::PageUp, 1, {}});
 }
 
-template <void (*Action)(editor::tamrixWindow&)>
-void BM_Document(benchmark::State& state) {
-  editor::tamrixWindow& window = DocumentOf(static_cast<int>(state.range(0)));
+template <editor::tamrixWindow& (*Make)(int), void (*Action)(editor::tamrixWindow&)>
+void BM_Window(benchmark::State& state) {
+  editor::tamrixWindow& window = Make(static_cast<int>(state.range(0)));
   for (auto _ : state) Action(window);
 }
 
-// The ratio of the long document's time to the short one's, measured side by side.
-template <void (*Action)(editor::tamrixWindow&), int ShortLines>
+// The ratio of the long text's time to the short one's, measured side by side.
+template <editor::tamrixWindow& (*Make)(int), void (*Action)(editor::tamrixWindow&), int Long, int Short>
 void BM_LongOverShortRatio(benchmark::State& state) {
-  editor::tamrixWindow& longText = DocumentOf(200'000);
-  editor::tamrixWindow& shortText = DocumentOf(ShortLines);
+  editor::tamrixWindow& longText = Make(Long);
+  editor::tamrixWindow& shortText = Make(Short);
   using Clock = std::chrono::steady_clock;
   Clock::duration longTime{}, shortTime{};
   for (auto _ : state) {
@@ -72,11 +92,16 @@ void BM_LongOverShortRatio(benchmark::State& state) {
   state.counters["ratio"] = static_cast<double>(longTime.count()) / static_cast<double>(shortTime.count());
 }
 
-BENCHMARK(BM_Document<Keystroke>)->Name("Keystroke")->Arg(10)->Arg(200'000);
-BENCHMARK(BM_LongOverShortRatio<Keystroke, 10>)->Name("KeystrokeLongOverShort");
+constexpr int kLongLine = 10 * 1024 * 1024;
+
+BENCHMARK(BM_Window<DocumentOf, Keystroke>)->Name("Keystroke")->Arg(10)->Arg(200'000);
+BENCHMARK(BM_LongOverShortRatio<DocumentOf, Keystroke, 200'000, 10>)->Name("KeystrokeLongOverShort");
 // Paging repaints a whole page, so its reference text is a few pages long.
-BENCHMARK(BM_Document<PageDownAndUp>)->Name("PageDownAndUp")->Arg(200)->Arg(200'000);
-BENCHMARK(BM_LongOverShortRatio<PageDownAndUp, 200>)->Name("PageDownAndUpLongOverShort");
+BENCHMARK(BM_Window<DocumentOf, PageDownAndUp>)->Name("PageDownAndUp")->Arg(200)->Arg(200'000);
+BENCHMARK(BM_LongOverShortRatio<DocumentOf, PageDownAndUp, 200'000, 200>)->Name("PageDownAndUpLongOverShort");
+// Typing in the middle of a 10 MB line against an 80-character one.
+BENCHMARK(BM_Window<LineOf, Keystroke>)->Name("KeystrokeInLine")->Arg(80)->Arg(kLongLine);
+BENCHMARK(BM_LongOverShortRatio<LineOf, Keystroke, kLongLine, 80>)->Name("KeystrokeInLineLongOverShort");
 
 }  // namespace
 

@@ -31,6 +31,8 @@ void Document::MarkBand(int first, int end, bool linesMoved) {
   // are the same in the text before and after the whole operation, so the
   // bands of its steps add up by keeping the smallest of each.
   const int unchangedAfter = lines_.Count() - end;
+  // A band says nothing about the columns of its lines, until MarkLine does.
+  pendingFirstColumn_ = pendingUnchangedTail_ = 0;
   if (!textPending_) {
     textPending_ = true;
     pendingFirst_ = first;
@@ -43,6 +45,24 @@ void Document::MarkBand(int first, int end, bool linesMoved) {
   pendingMoved_ = pendingMoved_ || linesMoved;
 }
 
+void Document::MarkLine(int line, int column, int unchangedTail) {
+  // Steps inside one and the same line keep the first characters and the
+  // last ones that none of them changed; any other band keeps no columns.
+  const bool sameLine = textPending_ && !pendingMoved_ && pendingFirst_ == line &&
+                        pendingUnchangedAfter_ == lines_.Count() - line - 1;
+  const bool first = !textPending_;
+  const int firstColumn = std::min(pendingFirstColumn_, column);
+  const int tail = std::min(pendingUnchangedTail_, unchangedTail);
+  MarkBand(line, line + 1, false);
+  if (first) {
+    pendingFirstColumn_ = column;
+    pendingUnchangedTail_ = unchangedTail;
+  } else if (sameLine) {
+    pendingFirstColumn_ = firstColumn;
+    pendingUnchangedTail_ = tail;
+  }
+}
+
 void Document::ReportChanges() {
   if (!textPending_ && !caretPending_) return;
   DocumentChange change;
@@ -52,6 +72,8 @@ void Document::ReportChanges() {
   change.lineCount = lines_.Count();
   change.lineCountBefore = lineCountBefore_;
   change.unchangedAfter = pendingUnchangedAfter_;
+  change.firstColumn = pendingFirstColumn_;
+  change.unchangedTail = pendingUnchangedTail_;
   change.caret = caretPending_;
   change.caretLine = caret_.GetLine();
   change.caretColumn = caret_.GetColumn();
@@ -126,7 +148,7 @@ void Document::DeleteSelection(bool record) {
   const int lastColumn = selEnd_.GetColumn();
   if (firstLine == lastLine) {
     lines_.EraseChars(firstLine, firstColumn, lastColumn - firstColumn);
-    MarkLine(firstLine);
+    MarkLine(firstLine, firstColumn, lines_.Length(firstLine) - firstColumn);
   } else {
     const std::string rest = lines_[lastLine].substr(static_cast<std::size_t>(lastColumn));
     lines_.ReplaceTail(firstLine, firstColumn, rest);
@@ -152,7 +174,7 @@ void Document::DeleteChar() {
     }
   } else {
     lines_.EraseChars(line, column, 1);
-    MarkLine(line);
+    MarkLine(line, column, lines_.Length(line) - column);
     modified_ = true;
   }
   CollapseSelectionAtCaret();
@@ -180,7 +202,7 @@ void Document::OverwriteAtCaret(std::string_view text, bool record, bool& chaine
   if (record)
     journal_.Push(std::make_unique<JEDelete>(caret_, lines_[line].substr(static_cast<std::size_t>(column), count), chained));
   lines_.EraseChars(line, column, static_cast<int>(count));
-  MarkLine(line);
+  MarkLine(line, column, lines_.Length(line) - column);
   modified_ = true;
   chained = true;
 }
@@ -206,7 +228,7 @@ void Document::InsertPlainText(std::string_view text) {
   const std::size_t firstBreak = text.find('\n');
   if (firstBreak == std::string_view::npos) {
     lines_.InsertChars(line, column, text);
-    MarkLine(line);
+    MarkLine(line, column, lines_.Length(line) - column - static_cast<int>(text.size()));
     caret_.Set(line, column + static_cast<int>(text.size()));
   } else {
     // The new lines go in with one move of the lines after them.

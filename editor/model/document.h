@@ -129,7 +129,9 @@ class Document {
   // The lines first to end - 1 of the text as it is now were changed;
   // linesMoved when lines were inserted or removed.
   void MarkBand(int first, int end, bool linesMoved);
-  void MarkLine(int line) { MarkBand(line, line + 1, false); }
+  // The line changed after its first column characters and before its last
+  // unchangedTail ones.
+  void MarkLine(int line, int column, int unchangedTail);
   void MarkCaret() { caretPending_ = true; }
   void BeginChanges();
   void ReportChanges();
@@ -151,6 +153,8 @@ class Document {
   int pendingFirst_ = 0;
   int pendingUnchangedAfter_ = 0;
   bool pendingMoved_ = false;
+  int pendingFirstColumn_ = 0;
+  int pendingUnchangedTail_ = 0;
   bool caretPending_ = false;
 };
 

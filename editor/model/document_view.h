@@ -19,6 +19,11 @@ struct DocumentChange {
   // same lines before and after it.
   int lineCountBefore = 1;
   int unchangedAfter = 0;
+  // When the text changed inside the one line firstLine (lastLine equal to
+  // firstLine): its first firstColumn and its last unchangedTail characters
+  // are the same as before. Both 0 say nothing more than "the line changed".
+  int firstColumn = 0;
+  int unchangedTail = 0;
   // The caret or the selection was moved by the operation.
   bool caret = false;
   int caretLine = 0;

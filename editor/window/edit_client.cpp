@@ -48,17 +48,16 @@ void TEditClient::SetViewFont(const platform::Font& font) {
   invalidate();
 }
 
-LineWidths::Measure TEditClient::LineMeasure() const {
+LineWidths::Layout TEditClient::LineMeasure() const {
   auto dc = std::make_shared<platform::DeviceContext>(platform::DeviceContext::measuring(font_));
-  return [dc, this](const std::string& line) { return dc->tabbedTextWidth(line, tabStops_); };
+  return {[dc, this](int x, std::string_view text) { return dc->tabbedTextAdvance(x, text, tabStops_); },
+          [this](int shift) { return platform::tabsFollowShift(tabStops_, shift); }};
 }
 
 platform::Point TEditClient::PosToPoint(const EditPos& pos) const {
-  const platform::DeviceContext dc = platform::DeviceContext::measuring(font_);
   const platform::Point scroll = scrollPosition();
-  const auto column = static_cast<std::size_t>(pos.GetColumn());
-  const std::string_view line = document_.Lines()[pos.GetLine()];
-  const int x = column == 0 ? 0 : dc.tabbedTextWidth(line.substr(0, column), tabStops_);
+  const int column = std::min(pos.GetColumn(), document_.Lines().Length(pos.GetLine()));
+  const int x = column <= 0 ? 0 : lineWidths_.ColumnX(document_.Lines(), pos.GetLine(), column, LineMeasure());
   return {x - scroll.x * charWidth_, (pos.GetLine() - scroll.y) * lineHeight_};
 }
 
@@ -71,22 +70,38 @@ EditPos TEditClient::PointToPos(platform::Point point) const {
     pos.ToLineEnd(true);
     return pos;
   }
-  const platform::DeviceContext dc = platform::DeviceContext::measuring(font_);
-  std::vector<int> widths;
-  dc.tabbedPrefixWidths(lines[line], tabStops_, widths);
+  // The columns left of a known x of a long line cannot be the one; the rest is measured piece by piece
+  // up to the column found.
   const int x = point.x + scroll.x * charWidth_;
+  const LineWidths::Mark mark = lineWidths_.MarkLeftOf(line, x - charWidth_ / 2 - 1);
+  const platform::DeviceContext dc = platform::DeviceContext::measuring(font_);
+  const std::string_view text = lines[line];
+  constexpr std::size_t kPiece = 256;
+  std::vector<int> widths;
   int column = lines.Length(line);
-  for (int c = 0; c <= lines.Length(line); ++c) {
-    if (widths[static_cast<std::size_t>(c)] + charWidth_ / 2 >= x) {
-      column = c;
+  int startX = mark.x;
+  for (auto start = static_cast<std::size_t>(mark.column);; start += kPiece) {
+    const std::string_view piece = text.substr(std::min(start, text.size()), kPiece);
+    dc.tabbedPrefixWidths(piece, tabStops_, widths, startX);
+    const auto found = std::find_if(widths.begin(), widths.end(), [&](int w) { return w + charWidth_ / 2 >= x; });
+    if (found != widths.end()) {
+      column = static_cast<int>(start) + static_cast<int>(found - widths.begin());
       break;
     }
+    if (piece.size() < kPiece) break;
+    startX = widths.back();
   }
   pos.Set(line, column);
   return pos;
 }
 
-void TEditClient::PlaceCaret() { setCaretPosition(PosToPoint(document_.Caret())); }
+platform::Point TEditClient::CaretOrigin(platform::Point p) const {
+  if (document_.Overwrite()) return p;
+  const int left = p.x - caretWidth_ / 2;
+  return {p.x >= 0 ? std::max(0, left) : left, p.y};
+}
+
+void TEditClient::PlaceCaret() { setCaretPosition(CaretOrigin(PosToPoint(document_.Caret()))); }
 
 void TEditClient::ScrollToCaret() {
   hideCaret();
@@ -103,7 +118,7 @@ void TEditClient::ScrollToCaret() {
     scrollTo(scroll.x + units(dx, charWidth_), scroll.y + units(dy, lineHeight_));
     p = PosToPoint(document_.Caret());
   }
-  setCaretPosition(p);
+  setCaretPosition(CaretOrigin(p));
   showCaret();
   CaretMoved(false);
 }
@@ -129,7 +144,7 @@ void TEditClient::DocumentChanged(const DocumentChange& change) {
   if (change.text) {
     // Only the lines the operation replaced are measured again; the widths of the rest move with them.
     lineWidths_.Update(document_.Lines(), change.firstLine, change.lineCount - change.unchangedAfter - 1,
-                       LineMeasure());
+                       LineMeasure(), {change.firstColumn, change.unchangedTail});
     UpdateScrollRange();
     RepaintChangedLines(change);
     TextChanged(false);

@@ -103,11 +103,14 @@ class TEditClient : public platform::Window, public DocumentView {
   void DoSearch();
   void OpenSearchDialog(platform::FindReplaceDialog::Kind kind);
   bool WriteText(const std::string& fileName);
+  // Where the caret's rectangle starts for a caret at p: the insert caret stands centred on the boundary of
+  // two characters, over the blank edges of both, so that it hides the ink of neither.
+  platform::Point CaretOrigin(platform::Point p) const;
   void PlaceCaret();
   // Line height and average character width of the font; the scroll units follow them.
   void MeasureFont();
-  // Measures lines with the painting font and the tab stops.
-  LineWidths::Measure LineMeasure() const;
+  // Lays out lines with the painting font and the tab stops.
+  LineWidths::Layout LineMeasure() const;
   void RepaintChangedLines(const DocumentChange& change);
   int LinesInView() const;
 

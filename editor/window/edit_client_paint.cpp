@@ -6,7 +6,8 @@
 namespace editor {
 
 // Draws the lines that meet the area, the selection in highlight colours; each line is followed by one
-// blank in the normal colours, and line ends inside the selection are not highlighted.
+// blank in the normal colours, and line ends inside the selection are not highlighted. Of a long line only
+// the characters that can show in the area are drawn.
 void TEditClient::PaintText(platform::DeviceContext& dc, const platform::Rect& area) {
   hideCaret();
   SelectFont(dc);
@@ -24,10 +25,17 @@ void TEditClient::PaintText(platform::DeviceContext& dc, const platform::Rect& a
   int y = (first - scroll.y) * lineHeight_;
   bool inSel = selection && first > s.GetLine() && first <= e.GetLine();
   SetColors(dc, inSel);
+  // Glyphs may reach a little beyond their advance.
+  const int margin = lineHeight_;
   for (int i = first; i <= last; ++i, y += lineHeight_) {
     const std::string_view line = lines[i];
-    platform::Point pen{x0, y};
+    const LineWidths::Span span = lineWidths_.SpanBetween(lines, i, area.left - x0 - margin, area.right - x0 + margin);
+    const auto shownFrom = static_cast<std::size_t>(span.firstColumn);
+    const auto shownTo = static_cast<std::size_t>(span.endColumn);
+    platform::Point pen{x0 + span.firstX, y};
     const auto draw = [&](std::size_t from, std::size_t to) {
+      from = std::max(from, shownFrom);
+      to = std::min(to, shownTo);
       if (to > from) pen.x += dc.tabbedTextOut(pen, line.substr(from, to - from), tabStops_, x0);
     };
     const auto sColumn = static_cast<std::size_t>(s.GetColumn());
@@ -52,6 +60,7 @@ void TEditClient::PaintText(platform::DeviceContext& dc, const platform::Rect& a
     } else {
       draw(0, line.size());
     }
+    if (shownTo < line.size()) continue;  // the line's end lies right of the area
     if (inSel) SetColors(dc, false);
     dc.tabbedTextOut(pen, " ", tabStops_, x0);
     if (inSel) SetColors(dc, true);

@@ -331,6 +331,18 @@ TEST_F(DocumentEdit, TheViewHearsOnceWhatEachOperationChanged) {
   EXPECT_EQ(view.changes[0].lineCount, 4);
   EXPECT_TRUE(view.changes[0].caret);
   EXPECT_EQ(view.changes[0].caretColumn, 2);
+  EXPECT_EQ(view.changes[0].firstColumn, 1) << "'l' stayed";
+  EXPECT_EQ(view.changes[0].unchangedTail, 1) << "'2' stayed";
+
+  // Typeover erases and inserts: one change over both steps.
+  view.changes.clear();
+  document.SetOverwrite(true);
+  document.InsertText("yz", true);
+  document.SetOverwrite(false);
+  ASSERT_EQ(view.changes.size(), 1u);
+  EXPECT_EQ(view.changes[0].firstColumn, 2);
+  EXPECT_EQ(view.changes[0].unchangedTail, 0);
+  document.Undo();
 
   view.changes.clear();
   document.InsertText("a\nb\nc", true);

@@ -125,6 +125,19 @@ class CheckingView : public DocumentView {
       EXPECT_EQ(after.size(), before_.size());
       EXPECT_EQ(change.lastLine, change.lineCount - change.unchangedAfter - 1);
     }
+    if (change.lastLine == change.firstLine) {
+      // Inside one line: the characters before firstColumn and the last unchangedTail ones stayed.
+      const std::string& now = after[static_cast<std::size_t>(change.firstLine)];
+      const std::string& was = before_[static_cast<std::size_t>(change.firstLine)];
+      const auto head = static_cast<std::size_t>(change.firstColumn);
+      const auto tail = static_cast<std::size_t>(change.unchangedTail);
+      ASSERT_LE(head + tail, std::min(now.size(), was.size()));
+      EXPECT_EQ(now.substr(0, head), was.substr(0, head));
+      EXPECT_EQ(now.substr(now.size() - tail), was.substr(was.size() - tail));
+    } else {
+      EXPECT_EQ(change.firstColumn, 0);
+      EXPECT_EQ(change.unchangedTail, 0);
+    }
     ++notices;
     before_ = after;
   }

@@ -100,7 +100,8 @@ TEST_F(DocumentWindowTest, FontDialogStartsAtFourteenPointsAndALargerFontSpreads
   // The caret is measured with the new font.
   Doc().Caret().Set(1, 2);
   Window().ScrollToCaret();
-  EXPECT_EQ(Window().caretRect().left,
+  const platform::Rect caret = Window().caretRect();
+  EXPECT_EQ(caret.left + caret.width() / 2,
             Window().GetDisplayFont().charWidth('d') + Window().GetDisplayFont().charWidth('e'));
   EXPECT_EQ(Window().caretRect().top, Window().LineHeight());
 }

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <climits>
 #include <QPainter>
 #include <QPixmap>
@@ -115,16 +117,79 @@ TEST_F(PaintTest, CaretAndSelectionAreDrawnWhereThePositionsSay) {
   EXPECT_EQ(highlighted(0, selLeft, 0, lineHeight), 0);
   EXPECT_EQ(highlighted(selRight, image.width(), 0, image.height()), 0);
   EXPECT_EQ(highlighted(0, image.width(), lineHeight, image.height()), 0);
-  // The caret inverts the blank after the line's end, the full line height.
+  // The caret stands centred on the end of the line.
   const platform::Rect caret = Window().caretRect();
-  EXPECT_EQ(caret.left, at(0, 6).x);
+  EXPECT_EQ(caret.left + caret.width() / 2, at(0, 6).x);
   EXPECT_EQ(caret.top, 0);
-  for (int y = 0; y < lineHeight; ++y) {
-    EXPECT_TRUE(IsInk(image.pixel(caret.left, y))) << y;
-    EXPECT_TRUE(IsInk(image.pixel(caret.right - 1, y))) << y;
-  }
+  // The blank after the line's end is inverted the full line height.
+  for (int y = 0; y < lineHeight; ++y) EXPECT_TRUE(IsInk(image.pixel(at(0, 6).x, y))) << y;
   EXPECT_FALSE(IsInk(image.pixel(caret.right + 1, lineHeight / 2)));
   EXPECT_FALSE(IsInk(image.pixel(caret.left, lineHeight + lineHeight / 2)));
+}
+
+// The ink of the characters on both sides of the caret shows as it does without the caret: the caret
+// stands on their blank edges.
+TEST_F(PaintTest, TheCaretHidesNoInkOfTheCharactersBesideIt) {
+  Open();
+  SetText("lHl lIl");
+  const auto ink = [this] {
+    Window().invalidate();
+    return Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (int column = 1; column <= 6; ++column) {
+    Doc().Caret().Set(0, column);
+    Window().ScrollToCaret();
+    const QImage withCaret = ink();
+    Window().hideCaret();
+    const QImage without = ink();
+    Window().showCaret();
+    const platform::Rect caret = Window().caretRect();
+    int hidden = 0;
+    for (int x = std::max(0, caret.left); x < caret.right; ++x) {
+      for (int y = caret.top; y < caret.bottom; ++y) {
+        hidden += IsInk(without.pixel(x, y)) && !IsInk(withCaret.pixel(x, y)) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(hidden, 0) << "caret at column " << column;
+  }
+}
+
+// Counts the paintings of a widget.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The document window's painting hides and shows the caret; that must neither relight the caret (so it
+// blinks) nor ask for another painting (so an idle window paints nothing).
+TEST_F(PaintTest, TheCaretBlinksOverTheTextAndAnIdleWindowPaintsNothing) {
+  Open();
+  SetText("text");
+  Doc().Caret().Set(0, 2);
+  Window().ScrollToCaret();
+  QTest::qWait(50);
+  PaintCounter counter(Viewport());
+  QTest::qWait(200);
+  EXPECT_EQ(counter.paints, 0) << "no blinking, nothing to paint";
+
+  QApplication::setCursorFlashTime(100);
+  Window().ScrollToCaret();  // a move starts the blinking
+  const platform::Rect caret = Window().caretRect();
+  const auto lit = [&] { return IsInk(Viewport()->grab().toImage().pixel(caret.right - 1, caret.top + 1)); };
+  bool wentOut = false;
+  for (int i = 0; i < 100 && !wentOut; ++i) {
+    QTest::qWait(10);
+    wentOut = !lit();
+  }
+  QApplication::setCursorFlashTime(0);
+  EXPECT_TRUE(wentOut);
 }
 
 TEST_F(PaintTest, ScrolledViewDrawsTheLinesInView) {
@@ -142,6 +207,33 @@ TEST_F(PaintTest, ScrolledViewDrawsTheLinesInView) {
     EXPECT_GT(right, (letters - 1) * m) << row;
     EXPECT_LT(right, letters * m) << row;
   }
+}
+
+TEST_F(PaintTest, ALongLineScrolledToItsEndShowsItsLastCharactersBeforeTheCaret) {
+  Open();
+  const std::string line = std::string(20'000, 'i') + "MMMM";
+  SetText(line);
+  Doc().Caret().Set(0, static_cast<int>(line.size()));
+  Window().ScrollToCaret();
+  Window().invalidate();
+  ASSERT_GT(Window().scrollPosition().x, 0);
+  const QImage image = Viewport()->grab().toImage();
+  const int end = Window().PosToPoint(Doc().Caret()).x;
+  const platform::Rect caret = Window().caretRect();
+  EXPECT_LE(caret.left, end);
+  EXPECT_GE(caret.right, end);
+  const int m = Window().GetDisplayFont().charWidth('M');
+  const int lineHeight = Window().LineHeight();
+  // The four M's stand right before the caret, and the caret's column is where a click there lands.
+  const int inkRight = InkRight(image, 0, lineHeight);
+  EXPECT_GE(inkRight, end - 2);
+  EXPECT_LE(inkRight, caret.right + 1);
+  QImage band = image.copy(end - 4 * m, 0, 4 * m, lineHeight);
+  EXPECT_GT(InkRight(band, 0, lineHeight), 3 * m);
+  EXPECT_EQ(Window().PointToPos({end, lineHeight / 2}).GetColumn(), static_cast<int>(line.size()));
+  const int afterFirstM = Window().PosToPoint(editor::EditPos(Doc().Lines(), 0, 20'001)).x;
+  EXPECT_EQ(afterFirstM, end - 3 * m);
+  EXPECT_EQ(Window().PointToPos({afterFirstM - 1, lineHeight / 2}).GetColumn(), 20'001);
 }
 
 }  // namespace

@@ -3,7 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -11,6 +17,7 @@
 #include <QTest>
 
 #include "platform/clipboard.h"
+#include "platform/file_dialogs.h"
 #include "platform/find_replace_dialog.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
@@ -115,6 +122,44 @@ TEST_F(DialogsTest, FindDialogReportsEachActionWithItsOptions) {
   dialog.close();
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_NE(notes[1] & platform::find_flag::DialogTerm, 0u);
+}
+
+TEST_F(DialogsTest, OpenAndSaveAsDialogsShowTheFileListsColumnsWhole) {
+  QTemporaryDir folder;
+  QFile file(folder.filePath("a text file with a rather long name of its own.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(123'456, 'x'));
+  file.close();
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  for (bool open : {true, false}) {
+    int sections = 0;
+    whenModalOpens([&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* list = dialog->findChild<QTreeView*>("treeView");
+      ASSERT_NE(list, nullptr);
+      // The folder is read in the background.
+      for (int i = 0; i < 200 && list->model()->rowCount(list->rootIndex()) == 0; ++i) QTest::qWait(10);
+      QTest::qWait(50);
+      const QHeaderView* header = list->header();
+      for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i)) continue;
+        ++sections;
+        const std::string name = header->model()->headerData(i, Qt::Horizontal).toString().toStdString();
+        EXPECT_LE(header->sectionViewportPosition(i) + header->sectionSize(i), list->viewport()->width()) << name;
+        if (i > 0) {
+          EXPECT_GE(header->sectionSize(i), static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(i)) << name;
+        }
+      }
+      dialog->reject();
+    });
+    const std::string filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*|";
+    if (open) platform::chooseFileToOpen(nullptr, filter);
+    else platform::chooseFileToSave(nullptr, filter);
+    EXPECT_GE(sections, 4) << "name, size, type and date";
+  }
+  QDir::setCurrent(before);
 }
 
 TEST_F(DialogsTest, ContextMenuAsksTheChainAndRunsTheChosenCommand) {

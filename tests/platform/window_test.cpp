@@ -84,27 +84,52 @@ TEST_F(WindowTest, CaretHidesNestAndStartHidden) {
   EXPECT_FALSE(window.caretVisible());
 }
 
-TEST_F(WindowTest, CaretBlinksAndEveryMoveLightsItAgain) {
-  QApplication::setCursorFlashTime(100);
-  RecordingWindow window;
-  window.resize({100, 50});
-  window.show();
-  window.createCaret(3, 20);
-  window.setCaretPosition({10, 10});
-  window.showCaret();
-  QWidget* viewport = platform::widgetOf(window)->findChild<QWidget*>("qt_scrollarea_viewport");
-  const auto lit = [viewport] { return qGray(viewport->grab().toImage().pixel(11, 20)) < 128; };
-  EXPECT_TRUE(lit());
-  bool wentOut = false;
-  for (int i = 0; i < 100 && !wentOut; ++i) {
-    QTest::qWait(10);
-    wentOut = !lit();
+// A caret of a shown window at (10, 10), 3 by 20 pixels; lit() tells whether it shows now.
+class CaretBlinkTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    window = std::make_unique<RecordingWindow>();
+    window->resize({100, 50});
+    window->show();
+    window->createCaret(3, 20);
+    window->setCaretPosition({10, 10});
   }
-  EXPECT_TRUE(wentOut);
-  window.setCaretPosition({10, 10});
+  void TearDown() override { QApplication::setCursorFlashTime(0); }
+  bool lit() {
+    QWidget* viewport = platform::widgetOf(*window)->findChild<QWidget*>("qt_scrollarea_viewport");
+    return qGray(viewport->grab().toImage().pixel(11, 20)) < 128;
+  }
+  // Whether the caret goes out within about a second.
+  bool goesOut() {
+    for (int i = 0; i < 100; ++i) {
+      QTest::qWait(10);
+      if (!lit()) return true;
+    }
+    return false;
+  }
+  std::unique_ptr<RecordingWindow> window;
+};
+
+TEST_F(CaretBlinkTest, CaretBlinksAtTheFlashTimeAndEveryMoveLightsItAgain) {
+  QApplication::setCursorFlashTime(100);
+  window->showCaret();
   EXPECT_TRUE(lit());
-  EXPECT_TRUE(window.caretVisible());
+  EXPECT_TRUE(goesOut());
+  window->setCaretPosition({10, 10});
+  EXPECT_TRUE(lit());
+  EXPECT_TRUE(window->caretVisible());
+}
+
+TEST_F(CaretBlinkTest, AFlashTimeOfZeroKeepsTheCaretLit) {
   QApplication::setCursorFlashTime(0);
+  window->showCaret();
+  EXPECT_TRUE(lit());
+  EXPECT_FALSE(goesOut());
+  // A flash time set while the caret shows takes effect with the next move.
+  QApplication::setCursorFlashTime(100);
+  window->setCaretPosition({10, 10});
+  EXPECT_TRUE(goesOut());
 }
 
 TEST_F(WindowTest, ScrollPositionsStayInsideTheRange) {

@@ -89,4 +89,21 @@ TEST_F(HelpKeys, ClosingAfterF1AloneSendsNoQuitRequest) {
   EXPECT_TRUE(platform::helpViewerOpen());
 }
 
+TEST_F(HelpKeys, TheViewerOpensOverTheMainWindowAndEscapeClosesIt) {
+  window()->setGeometry(300, 200, 800, 600);
+  running.choose("Help", "Using help");
+  ASSERT_TRUE(platform::helpViewerOpen());
+  QWidget* viewer = QApplication::activeWindow();
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top != window() && top->isVisible() && top->windowTitle() == "Using Help") viewer = top;
+  }
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_NE(viewer, window());
+  // Centred up to the window frame's margins.
+  const QPoint offset = viewer->frameGeometry().center() - window()->frameGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 20);
+  QTest::keyClick(viewer, Qt::Key_Escape);
+  EXPECT_FALSE(platform::helpViewerOpen());
+}
+
 }  // namespace

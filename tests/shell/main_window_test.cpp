@@ -4,7 +4,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <new>
@@ -120,6 +122,80 @@ TEST(MainWindow, TheControlBarHoldsNineteenButtonsThatFollowTheirCommandsAndShow
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(openButton, &leave);
   EXPECT_EQ(running.app().StatusBar->fieldText(0), "");
+}
+
+TEST(MainWindow, EveryControlBarButtonCarriesAPictureAndItsHintAsTooltip) {
+  RunningApp running;
+  platform::ControlBar& bar = running.frame().controlBar();
+  struct Button {
+    int id;
+    const char* hint;
+  };
+  const Button buttons[] = {
+      {24331, "Creates a new document"},
+      {24332, "Opens an existing document"},
+      {24333, "Saves this document"},
+      {551, "Specify the input, trend and precision"},
+      {552, "Open the input data file"},
+      {553, "Open the results of the last prediction"},
+      {555, "Predict b of [a, b] and data is quantized by (b-a)/N "},
+      {557, "Predict the canter of [a, b] and data is quantized by (b-a)/N "},
+      {556, "Predict a of [a, b] and data is quantized by (b-a)/N "},
+      {558, "Predict b of [a, b] and the growth rates are quantized by (b-a)/N "},
+      {560, "Predict the center of [a, b] and the growth rates are quantized by (b-a)/N "},
+      {559, "Predict a of [a, b] and the growth rates are quantized by (b-a)/N "},
+      {24322, "Cuts the selection and puts it on the Clipboard"},
+      {24323, "Copies the selection and puts it on the Clipboard"},
+      {24324, "Inserts the clipboard contents at the insertion point"},
+      {24321, "Reverses the last operation"},
+      {24337, "Print this document"},
+      {24340, "Display full pages as read-only"},
+      {2001, "Help table of contents"},
+  };
+  ASSERT_EQ(bar.buttonCount(), static_cast<int>(std::size(buttons)));
+  for (int i = 0; i < bar.buttonCount(); ++i) {
+    EXPECT_EQ(bar.buttonCommand(i), buttons[i].id);
+    EXPECT_TRUE(bar.buttonHasPicture(i)) << buttons[i].id;
+    EXPECT_EQ(bar.buttonToolTip(i), buttons[i].hint) << buttons[i].id;
+  }
+}
+
+// The status bar's fields behind the message field, left to right, with the ones shown.
+TEST(MainWindow, InANarrowWindowTheStatusFieldsDropOutFromTheRightInsteadOfOverlapping) {
+  RunningApp running;
+  running.choose("File", "New");
+  QStatusBar* bar = running.window()->statusBar();
+  const QStringList names = {"status-field-1", "status-field-2", "status-indicator-CAPS", "status-indicator-NUM",
+                             "status-indicator-OVR"};
+  running.app().StatusBar->setFieldText(0, "Predict the center of [a, b] and the growth rates are quantized");
+  const int fieldWidth = bar->findChild<QLabel*>("status-field-1")->width();
+  int shownBefore = 5;
+  for (int width : {2000, 600, 5 * fieldWidth, 3 * fieldWidth, fieldWidth, 40}) {
+    running.window()->resize(width, 400);
+    running.settle();
+    int shown = 0;
+    int right = 0;
+    bool droppedBefore = false;
+    for (const QString& name : names) {
+      auto* field = bar->findChild<QLabel*>(name);
+      ASSERT_NE(field, nullptr) << name.toStdString();
+      if (!field->isVisible()) {
+        droppedBefore = true;
+        continue;
+      }
+      EXPECT_FALSE(droppedBefore) << "fields drop out from the right; width " << width;
+      EXPECT_GE(field->geometry().left(), right) << name.toStdString() << " overlaps; width " << width;
+      right = field->geometry().right() + 1;
+      ++shown;
+    }
+    EXPECT_LE(right, bar->width()) << "width " << width;
+    if (width >= 600) {
+      EXPECT_EQ(shown, 5) << "width " << width;
+    }
+    EXPECT_LE(shown, shownBefore) << "width " << width;
+    shownBefore = shown;
+  }
+  EXPECT_LT(shownBefore, 5) << "the narrowest window shows fewer fields";
 }
 
 TEST(MainWindow, TheHighlightedMenuItemShowsItsHintInTheMessageField) {

@@ -1,0 +1,87 @@
+#include "editor/window/line_widths.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+using editor::LineStore;
+using editor::LineWidths;
+
+// A layout of its own: characters 5 to 8 pixels wide, a tab stop every 32 pixels.
+constexpr int kTab = 32;
+int Advance(int x, std::string_view text) {
+  for (char c : text) x = c == '\t' ? (x / kTab + 1) * kTab : x + 5 + static_cast<unsigned char>(c) % 4;
+  return x;
+}
+const LineWidths::Layout kLayout{Advance, [](int shift) { return shift % kTab == 0; }};
+
+// Line 0 is long and edited at random places, line 1 stays short; after every edit the figures must be those
+// of measuring the line from its start.
+TEST(LineWidths, EditsInsideALongLineKeepItsWidthColumnsAndSpansExact) {
+  std::mt19937 random(7);
+  const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const std::string pieces[] = {"a", "bc", "\t", "x\ty", "defgh", "\t\t", std::string(3000, 'w')};
+  LineStore lines;
+  std::string text;
+  for (int i = 0; i < 6000; ++i) text += i % 7 == 0 ? '\t' : static_cast<char>('a' + i % 26);
+  lines.InsertChars(0, 0, text);
+  lines.InsertLines(1, {"short"});
+  LineWidths widths;
+  widths.Reset(lines, kLayout);
+  for (int step = 0; step < 400; ++step) {
+    const int length = lines.Length(0);
+    const int column = below(length + 1);
+    LineWidths::LineEdit edit{column, 0};
+    if (below(2) == 0 && column < length) {
+      lines.EraseChars(0, column, 1 + below(std::min(length - column, 2000)));
+      edit.unchangedTail = lines.Length(0) - column;
+    } else {
+      const std::string& piece = pieces[below(7)];
+      lines.InsertChars(0, column, piece);
+      edit.unchangedTail = lines.Length(0) - column - static_cast<int>(piece.size());
+    }
+    // Now and then the edit tells only that the line changed.
+    if (step % 17 == 0) edit = {};
+    widths.Update(lines, 0, 0, kLayout, edit);
+
+    const std::string& line = lines[0];
+    ASSERT_EQ(widths.Width(0), Advance(0, line)) << "step " << step;
+    EXPECT_EQ(widths.Widest(), std::max(Advance(0, line), Advance(0, "short")));
+    for (int probe = 0; probe < 5; ++probe) {
+      const int c = below(lines.Length(0) + 1);
+      ASSERT_EQ(widths.ColumnX(lines, 0, c, kLayout), Advance(0, line.substr(0, c))) << "step " << step;
+    }
+    const int left = below(widths.Width(0) + 1);
+    const int right = left + 400;
+    const LineWidths::Span span = widths.SpanBetween(lines, 0, left, right);
+    ASSERT_LE(span.firstColumn, span.endColumn);
+    EXPECT_EQ(span.firstX, Advance(0, line.substr(0, span.firstColumn)));
+    EXPECT_LE(span.firstX, left);
+    if (span.endColumn < lines.Length(0)) {
+      EXPECT_GT(Advance(0, line.substr(0, span.endColumn)), right);
+    }
+  }
+}
+
+TEST(LineWidths, ReplacedLinesAreMeasuredAndTheRestMovesWithTheirWidths) {
+  LineStore lines;
+  lines.InsertLines(1, {std::string(5000, 'm'), "ab"});
+  LineWidths widths;
+  widths.Reset(lines, kLayout);
+  const int longWidth = widths.Width(1);
+  // A break in the middle of the long line: line 1 becomes two lines.
+  lines.SplitLine(1, 2500);
+  widths.Update(lines, 1, 2, kLayout, {});
+  ASSERT_EQ(widths.Count(), 4);
+  EXPECT_EQ(widths.Width(1) + widths.Width(2), longWidth);
+  EXPECT_EQ(widths.Width(3), Advance(0, "ab"));
+  EXPECT_EQ(widths.ColumnX(lines, 2, 2000, kLayout), Advance(0, std::string(2000, 'm')));
+  lines.JoinWithNext(1);
+  widths.Update(lines, 1, 1, kLayout, {});
+  EXPECT_EQ(widths.Widest(), longWidth);
+}
+
+}  // namespace
