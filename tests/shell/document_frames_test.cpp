@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
@@ -86,7 +87,7 @@ TEST(DocumentFrames, SaveAsRetitlesTheFrame) {
       [&chosen](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(QString::fromStdString(chosen));
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(chosen));
         QMetaObject::invokeMethod(dialog, "accept");
       },
       [&] { running.frame().sendCommand(cmd::kFileSaveAs); });
