@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "editor/window/command_ids.h"
@@ -36,6 +38,29 @@ TEST_F(TypingTest, ControlCharactersOtherThanTabAndReturnTypeNothing) {
   window.onChar('x', 4);
   EXPECT_EQ(Text(), "\t\x7fxxxx");
   EXPECT_EQ(Doc().GetJournal().Size(), 6);
+}
+
+TEST_F(TypingTest, ACharacterThatEightBitTextCannotHoldIsRefused) {
+  struct Case {
+    QString typed;
+    Qt::Key key;
+    std::string stored;  // what the text holds afterwards
+  };
+  const Case cases[] = {
+      {QString::fromUtf8("\u00e9"), Qt::Key_Eacute, "\xe9"},  // Latin-1 holds it
+      {QString::fromUtf8("\u20ac"), Qt::Key_E, ""},           // the euro sign (AltGr+E)
+      {QString::fromUtf8("\u03c9"), Qt::Key_unknown, ""},     // omega
+      {QString::fromUtf8("a\u20ac"), Qt::Key_unknown, ""},    // all or nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    Open();
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.typed);
+    QApplication::sendEvent(Widget(), &press);
+    EXPECT_TRUE(press.isAccepted());
+    EXPECT_EQ(Text(), c.stored);
+    EXPECT_EQ(Doc().Modified(), !c.stored.empty());
+  }
 }
 
 TEST_F(TypingTest, ShiftArrowsSelectAndArrowsAloneCollapse) {
