@@ -42,9 +42,9 @@ std::optional<std::string> typedCharacters(const QKeyEvent* event) {
   if (ctrl && !alt) {
     const int key = event->key();
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return std::string(1, static_cast<char>(key - Qt::Key_A + 1));
-    return {};
+    return std::string();
   }
-  if (alt && !ctrl) return {};
+  if (alt && !ctrl) return std::string();
   // Delete is a key, not a character.
   if (event->key() == Qt::Key_Delete) return std::string();
   const QString text = event->text();

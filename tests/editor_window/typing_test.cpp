@@ -44,20 +44,24 @@ TEST_F(TypingTest, ACharacterThatEightBitTextCannotHoldIsRefused) {
   struct Case {
     QString typed;
     Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
     std::string stored;  // what the text holds afterwards
+    bool accepted;       // else the key goes on to the frame (menus, accelerators)
   };
   const Case cases[] = {
-      {QString::fromUtf8("\u00e9"), Qt::Key_Eacute, "\xe9"},  // Latin-1 holds it
-      {QString::fromUtf8("\u20ac"), Qt::Key_E, ""},           // the euro sign (AltGr+E)
-      {QString::fromUtf8("\u03c9"), Qt::Key_unknown, ""},     // omega
-      {QString::fromUtf8("a\u20ac"), Qt::Key_unknown, ""},    // all or nothing
+      {QString::fromUtf8("\u00e9"), Qt::Key_Eacute, Qt::NoModifier, "\xe9", true},  // Latin-1 holds it
+      {QString::fromUtf8("\u20ac"), Qt::Key_E, Qt::NoModifier, "", true},           // the euro sign, refused
+      {QString::fromUtf8("\u03c9"), Qt::Key_unknown, Qt::NoModifier, "", true},     // omega, refused
+      {QString::fromUtf8("a\u20ac"), Qt::Key_unknown, Qt::NoModifier, "", true},    // all or nothing
+      {"x", Qt::Key_X, Qt::AltModifier, "", false},                                // types nothing
+      {"1", Qt::Key_1, Qt::ControlModifier, "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
     Open();
-    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.typed);
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.typed);
     QApplication::sendEvent(Widget(), &press);
-    EXPECT_TRUE(press.isAccepted());
+    EXPECT_EQ(press.isAccepted(), c.accepted);
     EXPECT_EQ(Text(), c.stored);
     EXPECT_EQ(Doc().Modified(), !c.stored.empty());
   }
