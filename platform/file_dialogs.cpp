@@ -20,15 +20,18 @@
 namespace platform {
 namespace {
 
-// "Text Files (*.txt)|*.txt|..." to Qt's name filters; the description is shown with the pattern.
+// "Text Files (*.txt)|*.txt|..." to Qt's name filters. Qt matches the patterns in a filter's last
+// parentheses and, with the details hidden, shows the text before them: the description as written.
 QStringList toNameFilters(const std::string& filter) {
   const QStringList parts = latin1ToQString(filter).split('|', Qt::SkipEmptyParts);
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    // Qt reads the patterns from the parentheses, so they are written from the pattern part.
-    const QString description = parts[i].left(parts[i].indexOf('(')).trimmed();
-    const QString patterns = QString(parts[i + 1]).replace(';', ' ');
-    filters.push_back(description + " (" + patterns + ")");
+    QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+    // "*.*" means every file; here names need no dot (README).
+    for (QString& pattern : patterns) {
+      if (pattern.trimmed() == QLatin1String("*.*")) pattern = QStringLiteral("*");
+    }
+    filters.push_back(parts[i].trimmed() + " (" + patterns.join(' ') + ")");
   }
   return filters;
 }
@@ -67,6 +70,7 @@ std::optional<std::string> runFileDialog(Window* owner, const std::string& filte
                                          QFileDialog::AcceptMode mode) {
   QFileDialog dialog(owner != nullptr ? widgetOf(*owner) : nullptr, QString::fromStdString(caption));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   const QStringList filters = toNameFilters(filter);

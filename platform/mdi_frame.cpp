@@ -29,6 +29,7 @@
 #include "platform/status_bar.h"
 #include "platform/text_qt.h"
 #include "platform/window.h"
+#include "platform/window_impl.h"
 #include "platform/window_widget.h"
 
 namespace platform {
@@ -59,10 +60,8 @@ class FrameWidget : public QMainWindow {
   }
   void closeEvent(QCloseEvent* event) override {
     if (closeQuery && !closeQuery()) return event->ignore();
-    // Every document is asked; one that stays open keeps the frame open.
-    QMdiArea* area = mdiAreaOf(owner_);
-    area->closeAllSubWindows();
-    event->setAccepted(area->subWindowList().isEmpty());
+    // The documents are asked; one that stays open keeps the frame open.
+    event->setAccepted(owner_.client().closeAll());
     // The main window is gone: so is the program, whatever other windows
     // (a help viewer) are still open.
     if (event->isAccepted()) QCoreApplication::quit();
@@ -193,8 +192,24 @@ void MdiClient::arrangeIcons() {
   }
 }
 
-void MdiClient::closeAll() {
-  for (MdiChild* child : children()) child->close();
+bool MdiClient::closeAll() {
+  // Every document is asked before any closes, so that the first that wants
+  // to stay (the user cancelled its question) keeps them all open.
+  std::vector<QPointer<QMdiSubWindow>> frames;
+  for (QMdiSubWindow* frame : impl_->area->subWindowList(QMdiArea::CreationOrder)) frames.emplace_back(frame);
+  for (const QPointer<QMdiSubWindow>& frame : frames) {
+    Window* document = frame ? windowOf(frame->widget()) : nullptr;
+    if (document != nullptr && !document->canClose()) return false;
+  }
+  for (const QPointer<QMdiSubWindow>& frame : frames) {
+    if (!frame) continue;
+    const QPointer<QWidget> widget = frame->widget();
+    if (Window* document = windowOf(widget)) document->impl().closeApproved = true;
+    frame->close();
+    // The approval is for this close only.
+    if (Window* document = widget ? windowOf(widget) : nullptr) document->impl().closeApproved = false;
+  }
+  return impl_->area->subWindowList().isEmpty();
 }
 
 void MdiClient::setBackground(int red, int green, int blue) { impl_->area->setBackground(QColor(red, green, blue)); }
@@ -210,6 +225,7 @@ struct MdiFrame::Impl {
   std::function<std::string(CommandId)> hintOf;
   std::function<bool(CommandId)> commandFilter;
   std::function<void(const std::string&)> commandFailure;
+  std::function<void()> afterCommand;
   // Answers every command of the menu bar, so that menu items pass the filter too.
   CommandTarget menuGate;
 };
@@ -346,18 +362,25 @@ void MdiFrame::setCommandFailureHandler(std::function<void(const std::string&)> 
   impl_->commandFailure = std::move(handler);
 }
 
+void MdiFrame::setCommandEpilogue(std::function<void()> afterCommand) { impl_->afterCommand = std::move(afterCommand); }
+
 bool MdiFrame::sendCommand(CommandId id) {
   if (impl_->commandFilter && impl_->commandFilter(id)) return true;
-  if (!impl_->commandFailure) return commandStart()->runCommand(id);
-  // The toolkit's event loop must not be unwound by an exception.
-  try {
-    return commandStart()->runCommand(id);
-  } catch (const std::bad_alloc&) {
-    impl_->commandFailure("Out of memory");
-  } catch (const std::exception& exception) {
-    impl_->commandFailure(exception.what());
+  bool ran = true;
+  if (!impl_->commandFailure) {
+    ran = commandStart()->runCommand(id);
+  } else {
+    // The toolkit's event loop must not be unwound by an exception.
+    try {
+      ran = commandStart()->runCommand(id);
+    } catch (const std::bad_alloc&) {
+      impl_->commandFailure("Out of memory");
+    } catch (const std::exception& exception) {
+      impl_->commandFailure(exception.what());
+    }
   }
-  return true;
+  if (ran && impl_->afterCommand) impl_->afterCommand();
+  return ran;
 }
 
 bool MdiFrame::commandEnabled(CommandId id) { return commandStart()->commandEnabled(id); }

@@ -54,8 +54,10 @@ class MdiClient : public CommandTarget {
   void cascade();
   void tile();
   void arrangeIcons();
-  // Closes every child that its document allows to close.
-  void closeAll();
+  // Asks every document whether it may close, in creation order, and closes
+  // them all when each agrees; the first that refuses (its question was
+  // cancelled) keeps every document open. Returns whether all closed.
+  bool closeAll();
   // The colour behind the children.
   void setBackground(int red, int green, int blue);
 
@@ -96,6 +98,8 @@ class MdiFrame : public CommandTarget {
   // Told the text of an exception that a command of the frame let out (the
   // command has ended); without a handler the exception travels on.
   void setCommandFailureHandler(std::function<void(const std::string& text)> handler);
+  // Called after every command that sendCommand ran, when it has ended.
+  void setCommandEpilogue(std::function<void()> afterCommand);
   // Files dropped anywhere on the frame.
   void setDropHandler(std::function<void(const std::vector<FileDrop>&)> handler);
   // Asked before the frame closes (and before its documents are asked).

@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <optional>
 
+#include "platform/application.h"
 #include "platform/device_context_qt.h"
 #include "platform/keys_qt.h"
 #include "platform/text_qt.h"
@@ -32,19 +34,24 @@ MouseEvent fromQtMouse(const QMouseEvent* event, bool isMove) {
 
 // The characters a key press types, as 8-bit codes. Ctrl with a letter types its control code, as the
 // keyboards of old did; other Ctrl and Alt combinations type nothing (AltGr, which is both, types).
-std::string typedCharacters(const QKeyEvent* event) {
+// None when it types a character that 8-bit (Latin-1) text cannot hold, such as the euro sign.
+std::optional<std::string> typedCharacters(const QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers();
   const bool ctrl = mods.testFlag(Qt::ControlModifier);
   const bool alt = mods.testFlag(Qt::AltModifier);
   if (ctrl && !alt) {
     const int key = event->key();
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return std::string(1, static_cast<char>(key - Qt::Key_A + 1));
-    return {};
+    return std::string();
   }
-  if (alt && !ctrl) return {};
+  if (alt && !ctrl) return std::string();
   // Delete is a key, not a character.
-  if (event->key() == Qt::Key_Delete) return {};
-  return qStringToLatin1(event->text());
+  if (event->key() == Qt::Key_Delete) return std::string();
+  const QString text = event->text();
+  for (const QChar c : text) {
+    if (c.unicode() > 0xFF) return std::nullopt;
+  }
+  return qStringToLatin1(text);
 }
 
 }  // namespace
@@ -91,10 +98,15 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
 void WindowWidget::keyPressEvent(QKeyEvent* event) {
   if (owner_ == nullptr) return;
   const KeyEvent key{fromQtKey(event->key()), 1, fromQtModifiers(event->modifiers())};
-  const std::string typed = typedCharacters(event);
+  const std::optional<std::string> typed = typedCharacters(event);
   QPointer<WindowWidget> alive(this);
   bool handled = key.key != key::Unknown && owner_->onKeyDown(key);
-  for (char c : typed) {
+  if (!typed) {
+    // Refused, not stored as some other character.
+    beep(BeepKind::Default);
+    return event->accept();
+  }
+  for (char c : *typed) {
     if (alive.isNull() || owner_ == nullptr) return;
     owner_->onChar(static_cast<unsigned char>(c), 1);
     handled = true;

@@ -34,10 +34,23 @@ bool EngineFiles::openAll() {
 }
 
 void EngineFiles::copyComment(TextReader& series) {
-  std::string comment;
-  series.skipPast('*', &comment);
-  series.skipPast('*', &comment);
-  for (TextWriter& file : files_) file << comment;
+  // Piece by piece: a comment section can be larger than the memory it
+  // should cost.
+  constexpr std::size_t kPiece = 1 << 16;
+  std::string piece;
+  piece.reserve(kPiece);
+  for (int stars = 0; stars < 2;) {
+    piece.clear();
+    for (int c; piece.size() < kPiece && stars < 2;) {
+      if ((c = series.get()) == TextReader::end) {
+        stars = 2;
+        break;
+      }
+      piece.push_back(static_cast<char>(c));
+      if (c == '*') ++stars;
+    }
+    for (TextWriter& file : files_) file << piece;
+  }
 }
 
 void EngineFiles::writeHeaders(std::int64_t neurons, std::int64_t patternLength, const std::string& patternCount) {

@@ -21,7 +21,8 @@ class EngineFiles {
   // could be opened is emptied).
   bool openAll();
 
-  // Copies the series' text up to and including its second '*' into all four.
+  // Copies the series' text up to and including its second '*' into all four,
+  // streamed: a comment of any size costs no more memory than a small one.
   void copyComment(TextReader& series);
   // The training and retraining headers ("\n", neurons, "\n") and the
   // recognition header ("\n"); the distribution header ("\n", pattern

@@ -45,7 +45,8 @@ class ReportWriter {
       return;
     }
     std::vector<float> values(variables_), sums(variables_, 0.0f), bestRow(variables_, 0.0f), errors(variables_);
-    std::int64_t total = 0;
+    std::vector<float> plainSums(variables_, 0.0f);
+    std::int64_t total = 0, candidates = 0;
     int best = 0;
     do {
       for (std::size_t c = 0; c < variables_; ++c) {
@@ -60,14 +61,24 @@ class ReportWriter {
         text("\n");
       }
       int truncated = truncateSaturated(weight);
-      for (std::size_t c = 0; c < variables_; ++c) sums[c] += static_cast<float>(truncated) * values[c];
+      for (std::size_t c = 0; c < variables_; ++c) {
+        sums[c] += static_cast<float>(truncated) * values[c];
+        plainSums[c] += values[c];
+      }
       total += truncated;
+      ++candidates;
       if (truncated > best) {
         best = truncated;
         bestRow = values;
       }
     } while (listing.nextCandidate());
     if (listsCandidates_) text(reportDashLine);
+    // Weights that sum to 0 (a hand-edited listing) weigh nothing: every
+    // candidate then counts alike, so the averages stay defined.
+    if (total == 0) {
+      sums = plainSums;
+      total = candidates;
+    }
     summarise(sums, total, bestRow, best, errors);
   }
 

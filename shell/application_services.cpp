@@ -1,8 +1,10 @@
 #include "shell/application_services.h"
 
 #include <optional>
+#include <string_view>
 
 #include "engine/settings.h"
+#include "engine/store/operation_stop.h"
 #include "prediction/settings.h"
 #include "resources/dialog_templates.h"
 #include "shell/dialog_settings.h"
@@ -30,6 +32,20 @@ std::optional<std::string> FileOfCode(int code) {
   }
 }
 
+// What the user is told of an engine operation that was stopped.
+std::optional<std::string_view> StopText(engine::StopReason reason) {
+  switch (reason) {
+    case engine::StopReason::outOfMemory: return "Out of memory: the network was cleared.";
+    case engine::StopReason::brokenInvariant: return "Internal error of the engine: the network was cleared.";
+    case engine::StopReason::none: break;
+  }
+  return std::nullopt;
+}
+
+// While the stop of an engine operation waits to be shown, the boxes of the
+// failure results it turned into stay unshown: they would blame a file.
+bool EngineStopPending() { return kv_PendingStopReason() != engine::StopReason::none; }
+
 }  // namespace
 
 ApplicationServices::ApplicationServices(UserInterface& ui, ServiceOperations operations)
@@ -37,7 +53,7 @@ ApplicationServices::ApplicationServices(UserInterface& ui, ServiceOperations op
 
 int ApplicationServices::InformationBox(int code) {
   const auto text = InformationText(code);
-  if (!text) return 0;
+  if (!text || EngineStopPending()) return 0;
   return ui_.ShowBox(std::string(kInformationCaption), std::string(*text), UserInterface::Buttons::Ok,
                      UserInterface::Icon::Information);
 }
@@ -60,7 +76,15 @@ int ApplicationServices::QuestionBox(int code) {
   } else {
     return 0;
   }
+  if (EngineStopPending()) return 0;
   return ui_.ShowBox(caption, text, UserInterface::Buttons::YesNo, UserInterface::Icon::Question) == 1 ? 1 : 0;
+}
+
+void ApplicationServices::ReportStoppedEngine() {
+  if (const auto text = StopText(kv_TakeStopReason())) {
+    ui_.ShowBox(std::string(kInformationCaption), std::string(*text), UserInterface::Buttons::Ok,
+                UserInterface::Icon::Information);
+  }
 }
 
 void ApplicationServices::OpenInEditor(int code) {

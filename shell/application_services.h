@@ -43,6 +43,12 @@ class ApplicationServices : public ShellServices {
   void OpenInEditor(int code) override;
   void RunDialog(int code) override;
 
+  // Shows, once, that an engine operation was stopped (out of memory, or a
+  // broken check of its own) and the network cleared; nothing when none was.
+  // Until then InformationBox and QuestionBox show nothing, so the command
+  // that ran the operation shows no failure message of its own.
+  void ReportStoppedEngine();
+
   // Runs the dialog of the resource on the transfer; true on OK.
   bool RunParameterDialog(int templateId, const platform::DialogTransfer& transfer);
 

@@ -31,6 +31,9 @@ platform::Printer& tamrixApp::ThePrinter() {
 void tamrixApp::InitInstance() {
   InitMainWindow();
   frame_->setCommandFailureHandler([this](const std::string& text) { EndWithException(text); });
+  // The one place where an engine operation that a command ran and that was
+  // stopped (out of memory) is shown, whichever command it was.
+  frame_->setCommandEpilogue([this] { services_.ReportStoppedEngine(); });
   frame_->show();
   frame_->setDropHandler([this](const std::vector<platform::FileDrop>& drop) { EvDropFiles(drop); });
 }

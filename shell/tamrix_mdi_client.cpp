@@ -2,6 +2,7 @@
 
 #include "platform/file_dialogs.h"
 #include "platform/mdi_frame.h"
+#include "platform/window.h"
 #include "prediction/settings.h"
 #include "resources/command_ids.h"
 #include "resources/string_table.h"
@@ -18,6 +19,9 @@ tamrixMDIClient::tamrixMDIClient(platform::MdiClient& client, OpenSaveData& file
 void tamrixMDIClient::AddChild(const std::string& title, platform::Window* document) {
   const platform::MdiChild* active = client_.activeChild();
   client_.addChild(title, document, active != nullptr && active->isMaximized());
+  // Once hosted, the document titles its frame as it calls itself: "Untitled"
+  // for a new document or one whose file failed to load, else its file name.
+  if (const std::string own = document->caption(); !own.empty()) document->setCaption(own);
 }
 
 void tamrixMDIClient::OpenDocument(const std::string* fileName) {

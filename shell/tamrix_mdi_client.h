@@ -30,7 +30,8 @@ class tamrixMDIClient {
   int DocumentCount = 0;
 
  private:
-  // A new child on the document, maximised when the active one is.
+  // A new child on the document, maximised when the active one is; titled so
+  // until the document gives it its own caption.
   void AddChild(const std::string& title, platform::Window* document);
 
   platform::MdiClient& client_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,13 +37,20 @@ class ByteSink {
  public:
   virtual ~ByteSink() = default;
   virtual bool Write(std::string_view bytes) = 0;
-  // Flushes and closes; false when anything written was not stored.
+  // Makes room on the disk for a file of `size` bytes before any byte of it
+  // is written over (a save in place); false when the disk cannot hold them,
+  // the file then as it was.
+  virtual bool Reserve(std::uint64_t size) = 0;
+  // Flushes, cuts a file written in place to what was written, brings the
+  // bytes to the disk and closes; false when anything written was not stored.
   virtual bool Close() = 0;
 };
 
 class SinkOpener {
  public:
-  enum class Mode { CreateNew, TruncateExisting };
+  // CreateNew: a new file; InPlace: an existing file, written from its start
+  // without being truncated first.
+  enum class Mode { CreateNew, InPlace };
   virtual ~SinkOpener() = default;
   // Null when the file cannot be opened, with errno telling why (EEXIST: a
   // CreateNew file exists; EACCES or EPERM: no permission).
@@ -52,11 +60,14 @@ class SinkOpener {
 // Opens real files.
 SinkOpener& StandardSinkOpener();
 
-// Writes every line followed by CR LF. Where the folder is writable the text
-// goes into a new file beside the target that then replaces it (keeping the
-// target's permissions; a symbolic link is followed to the file it names), so
-// the old file stays whole when anything fails; where the folder refuses new
-// files the file is rewritten in place with every write and the close checked.
+// Writes every line followed by CR LF; the bytes are on the disk (synced)
+// before Saved is returned. Where the folder is writable the text goes into a
+// new file beside the target that then replaces it (keeping the target's
+// permissions; a symbolic link is followed to the file it names), so the old
+// file stays whole when anything fails. A file with other hard links or of
+// another owner, and one whose folder refuses new files, is rewritten in
+// place (keeping its links and owner) after room for the new text has been
+// reserved, so that a full disk fails before the old text is touched.
 SaveResult WriteTextFile(const std::string& fileName, const LineStore& lines,
                          SinkOpener& opener = StandardSinkOpener());
 

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -15,30 +19,62 @@ constexpr int kTemporaryNameTries = 8;
 
 class FileSink : public ByteSink {
  public:
-  explicit FileSink(std::FILE* file) : file_(file) {}
+  FileSink(std::FILE* file, bool inPlace) : file_(file), inPlace_(inPlace) {}
   ~FileSink() override {
     if (file_ != nullptr) std::fclose(file_);
   }
   bool Write(std::string_view bytes) override {
+    written_ += bytes.size();
     return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
   }
+  bool Reserve(std::uint64_t size) override {
+    if (size == 0) return true;
+    const int fd = fileno(file_);
+    struct stat before {};
+    if (fstat(fd, &before) != 0) return false;
+    const int error = posix_fallocate(fd, 0, static_cast<off_t>(size));
+    if (error == 0) return true;
+    // A reservation that failed part way may have grown the file.
+    struct stat after {};
+    if (fstat(fd, &after) == 0 && after.st_size != before.st_size && ftruncate(fd, before.st_size) != 0) {
+      return false;
+    }
+    errno = error;
+    return false;
+  }
   bool Close() override {
-    const bool flushed = std::fflush(file_) == 0 && std::ferror(file_) == 0;
+    const int fd = fileno(file_);
+    bool stored = std::fflush(file_) == 0 && std::ferror(file_) == 0;
+    // An in-place file loses what lay behind the new text; then the bytes go to the disk.
+    if (stored && inPlace_) stored = ftruncate(fd, static_cast<off_t>(written_)) == 0;
+    stored = stored && fsync(fd) == 0;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    return flushed && closed;
+    return stored && closed;
   }
 
  private:
   std::FILE* file_;
+  bool inPlace_;
+  std::uint64_t written_ = 0;
 };
 
 class StandardOpener : public SinkOpener {
  public:
   std::unique_ptr<ByteSink> Open(const std::string& path, Mode mode) override {
-    std::FILE* file = std::fopen(path.c_str(), mode == Mode::CreateNew ? "wbx" : "wb");
-    if (file == nullptr) return nullptr;
-    return std::make_unique<FileSink>(file);
+    if (mode == Mode::CreateNew) {
+      std::FILE* file = std::fopen(path.c_str(), "wbx");
+      return file != nullptr ? std::make_unique<FileSink>(file, false) : nullptr;
+    }
+    // For writing from the start, without truncating: the old text stays until it is written over.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    std::FILE* file = fdopen(fd, "wb");
+    if (file == nullptr) {
+      ::close(fd);
+      return nullptr;
+    }
+    return std::make_unique<FileSink>(file, true);
   }
 };
 
@@ -109,6 +145,55 @@ bool OpensForWriting(const fs::path& path) {
   return true;
 }
 
+// A file with other names, or one that belongs to another user, keeps them
+// only when written in place: a new file would take the one name and the
+// saving user.
+bool MustStayInPlace(const fs::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && (status.st_nlink > 1 || status.st_uid != geteuid());
+}
+
+// Brings a rename in the folder to the disk. A file system that cannot sync
+// a folder (EINVAL) has nothing to bring.
+bool SyncFolder(const fs::path& file) {
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return synced;
+}
+
+// Writes a new file beside the target and renames it over the target.
+SaveResult ReplaceByRename(const fs::path& target, const fs::file_status& status, const LineStore& lines,
+                           ByteSink& sink, const fs::path& temporary) {
+  std::error_code error;
+  bool stored = WriteAndClose(lines, sink);
+  if (stored && fs::exists(status)) {
+    fs::permissions(temporary, status.permissions(), error);
+    stored = !error;
+  }
+  if (stored) {
+    fs::rename(temporary, target, error);
+    if (error) {
+      stored = false;
+    } else {
+      return SyncFolder(target) ? SaveResult::Saved : SaveResult::WriteFailed;
+    }
+  }
+  fs::remove(temporary, error);
+  return SaveResult::WriteFailed;
+}
+
+// Rewrites the file itself, after reserving room for the new text, so that a
+// full disk fails before a byte of the old text is written over.
+SaveResult RewriteInPlace(const fs::path& target, bool exists, const LineStore& lines, SinkOpener& opener) {
+  const auto sink = opener.Open(target.string(), exists ? SinkOpener::Mode::InPlace : SinkOpener::Mode::CreateNew);
+  if (!sink) return SaveResult::CannotOpen;
+  if (!sink->Reserve(lines.SavedSize())) return SaveResult::WriteFailed;
+  return WriteAndClose(lines, *sink) ? SaveResult::Saved : SaveResult::WriteFailed;
+}
+
 }  // namespace
 
 SinkOpener& StandardSinkOpener() {
@@ -124,28 +209,16 @@ SaveResult WriteTextFile(const std::string& fileName, const LineStore& lines, Si
   const bool exists = fs::exists(status);
   if (exists && !fs::is_regular_file(status)) return SaveResult::CannotOpen;
   if (exists && (!HasWritePermission(status.permissions()) || !OpensForWriting(target))) return SaveResult::ReadOnly;
+  if (exists && MustStayInPlace(target)) return RewriteInPlace(target, exists, lines, opener);
 
   fs::path temporary;
   bool denied = false;
   if (auto sink = OpenTemporary(target, opener, temporary, denied)) {
-    bool stored = WriteAndClose(lines, *sink);
-    if (stored && exists) {
-      fs::permissions(temporary, status.permissions(), error);
-      stored = !error;
-    }
-    if (stored) {
-      fs::rename(temporary, target, error);
-      stored = !error;
-    }
-    if (!stored) fs::remove(temporary, error);
-    return stored ? SaveResult::Saved : SaveResult::WriteFailed;
+    return ReplaceByRename(target, status, lines, *sink, temporary);
   }
-
-  if (!denied) return SaveResult::CannotOpen;
   // Only the file itself is writable: rewrite it in place.
-  const auto sink = opener.Open(target.string(), exists ? SinkOpener::Mode::TruncateExisting : SinkOpener::Mode::CreateNew);
-  if (!sink) return SaveResult::CannotOpen;
-  return WriteAndClose(lines, *sink) ? SaveResult::Saved : SaveResult::WriteFailed;
+  if (!denied) return SaveResult::CannotOpen;
+  return RewriteInPlace(target, exists, lines, opener);
 }
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 #include "engine/files/byte_masks.h"
 #include "engine/files/file_reading.h"
 #include "engine/settings.h"
+#include "engine/store/operation_stop.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ constexpr int kBadCount = 4;
 int commentSectionResult(InputFile& file) {
   if (!file.isOpen()) return 1;
   return static_cast<int>(file.skipComment());
-}
-
-// The count as the unsigned neuron count holds it: negative values wrap
-// around, values beyond the 32-bit range stay at its largest value.
-std::uint32_t asNeuronCount(std::int64_t count) {
-  constexpr std::int64_t kLargest = std::numeric_limits<std::uint32_t>::max();
-  if (count > kLargest || count < -kLargest) return std::numeric_limits<std::uint32_t>::max();
-  return static_cast<std::uint32_t>(count);
 }
 
 struct BlockDigits {
@@ -110,17 +103,33 @@ int recognitionDataResult(InputFile& file, int first, std::uint32_t n) {
 
 }  // namespace
 
-int kv_TestTrainingFile() {
+namespace engine {
+
+std::optional<std::uint32_t> readNeuronCount(InputFile& file) {
+  const auto count = file.readWholeNumber();
+  if (!count) return std::nullopt;
+  constexpr std::int64_t kLargest = std::numeric_limits<std::uint32_t>::max();
+  if (*count > kLargest || *count < -kLargest) return std::numeric_limits<std::uint32_t>::max();
+  return static_cast<std::uint32_t>(*count);
+}
+
+bool isTrainingNeuronCount(std::uint32_t n) { return n >= kFewestTrainingNeurons && n <= kMostNeurons; }
+
+}  // namespace engine
+
+namespace {
+
+int testTrainingFile() {
   InputFile file(engineSettings.trainingFileName);
   if (const int result = commentSectionResult(file)) return result;
-  const auto count = file.readWholeNumber();
+  const auto count = engine::readNeuronCount(file);
   if (!count) return kBadCount;
-  const std::uint32_t n = engineSettings.neuronCount = asNeuronCount(*count);
-  if (n < engine::kFewestTrainingNeurons || n > kMostNeurons) return kBadCount;
+  const std::uint32_t n = engineSettings.neuronCount = *count;
+  if (!engine::isTrainingNeuronCount(n)) return kBadCount;
   return vectorDataResult(file, n);
 }
 
-int kv_TestRetrainingFile() {
+int testRetrainingFile() {
   InputFile file(engineSettings.retrainingFileName);
   if (const int result = commentSectionResult(file)) return result;
   const auto count = file.readWholeNumber();
@@ -129,7 +138,7 @@ int kv_TestRetrainingFile() {
   return vectorDataResult(file, engineSettings.neuronCount);
 }
 
-int kv_TestRecognitionFile() {
+int testRecognitionFile() {
   InputFile file(engineSettings.recognitionFileName);
   if (const int result = commentSectionResult(file)) return result;
   const std::uint32_t n = engineSettings.neuronCount;
@@ -143,7 +152,7 @@ int kv_TestRecognitionFile() {
   return recognitionDataResult(file, first, n);
 }
 
-int kv_TestDistributionFile() {
+int testDistributionFile() {
   InputFile file(engineSettings.distributionFileName);
   if (const int result = commentSectionResult(file)) return result;
   const auto length = file.readWholeNumber();
@@ -157,3 +166,12 @@ int kv_TestDistributionFile() {
   if (*patterns < 0 || digits < static_cast<std::uint64_t>(*length * *patterns)) return 8;
   return 0;
 }
+
+}  // namespace
+
+// A test that runs out of memory (for its read buffer) is stopped as every
+// engine operation is, and counts as a file that cannot be read.
+int kv_TestTrainingFile() { return engine::guardOperation(1, testTrainingFile); }
+int kv_TestRetrainingFile() { return engine::guardOperation(1, testRetrainingFile); }
+int kv_TestRecognitionFile() { return engine::guardOperation(1, testRecognitionFile); }
+int kv_TestDistributionFile() { return engine::guardOperation(1, testDistributionFile); }

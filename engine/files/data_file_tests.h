@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "engine/files/file_reading.h"
 
 // Format tests of the engine's four data files, each on the file named by the
 // current engine settings. Each returns a file test result: 0 valid, 1 cannot
@@ -16,9 +19,9 @@
 //   9     -                  -                   last vector short     -
 //
 // A count that cannot be read as a number gives 4. The training test stores
-// the count it reads in neuronCount before checking its range (negative
-// counts read as huge unsigned values); the others only read neuronCount.
-// A test keeps no vector, so files of any length can be tested.
+// the count it reads in neuronCount before checking its range (see
+// readNeuronCount); the others only read neuronCount. A test keeps no vector,
+// so files of any length can be tested.
 
 namespace engine {
 // Bounds of the counts of the files: neuron counts and pattern lengths from 2,
@@ -26,6 +29,15 @@ namespace engine {
 inline constexpr std::int64_t kFewestNeurons = 2;
 inline constexpr std::int64_t kFewestTrainingNeurons = 20;
 inline constexpr std::int64_t kMostNeurons = 100000;
+
+// The neuron count of a training file, read as the unsigned 32-bit neuronCount
+// holds it: a negative count wraps around (so -1 is far above the range, and
+// -4294967276 is 20), a magnitude beyond the 32-bit range stays at its largest
+// value. Empty when no number stands there. The training test and the
+// training reader both read the count so, and so agree on every file.
+std::optional<std::uint32_t> readNeuronCount(InputFile& file);
+// 20 to 100,000.
+bool isTrainingNeuronCount(std::uint32_t n);
 }  // namespace engine
 
 int kv_TestTrainingFile();

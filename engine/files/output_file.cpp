@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/settings.h"
+#include "engine/store/operation_stop.h"
 
 OutputFile outputFile;
 
@@ -71,7 +72,9 @@ void OutputFile::writeNumber(std::uint64_t value) { writeDecimal(*this, value); 
 
 void OutputFile::writeNumber(std::int64_t value) { writeDecimal(*this, value); }
 
-int kv_OpenOutputFile() { return outputFile.open(engineSettings.outputFileName) ? 0 : 1; }
+int kv_OpenOutputFile() {
+  return engine::guardOperation(1, [] { return outputFile.open(engineSettings.outputFileName) ? 0 : 1; });
+}
 
 int kv_CloseOutputFile() {
   outputFile.close();

@@ -1,9 +1,7 @@
 #include "engine/recognition/distribution_table.h"
 
-#include <new>
 #include <vector>
 
-#include "engine/store/fatal_error.h"
 #include "engine/files/file_reading.h"
 #include "engine/settings.h"
 
@@ -31,25 +29,22 @@ void DistributionTable::load() {
 
   bytesPerPattern_ = static_cast<std::size_t>((length_ + 7) / 8);
   std::vector<char> characters(static_cast<std::size_t>(length_));
-  try {
-    bits_.reserve(bytesPerPattern_ * static_cast<std::size_t>(*count));
-    std::int32_t read = 0;
-    for (; read < *count; ++read) {
-      if (file.readNonBlank(characters.data(), characters.size()) != characters.size()) break;
-      bits_.append(bytesPerPattern_, '\0');
-      char* pattern = bits_.data() + bits_.size() - bytesPerPattern_;
-      for (std::size_t j = 0; j < characters.size(); ++j) {
-        if (characters[j] == '1') pattern[j / 8] = static_cast<char>(pattern[j / 8] | (1 << (j % 8)));
-      }
+  // An allocation that fails stops the recognition at its entry point.
+  bits_.reserve(bytesPerPattern_ * static_cast<std::size_t>(*count));
+  std::int32_t read = 0;
+  for (; read < *count; ++read) {
+    if (file.readNonBlank(characters.data(), characters.size()) != characters.size()) break;
+    bits_.append(bytesPerPattern_, '\0');
+    char* pattern = bits_.data() + bits_.size() - bytesPerPattern_;
+    for (std::size_t j = 0; j < characters.size(); ++j) {
+      if (characters[j] == '1') pattern[j / 8] = static_cast<char>(pattern[j / 8] | (1 << (j % 8)));
     }
-    count_ = read;
-    firstIndex_.reserve(static_cast<std::size_t>(count_));
-    for (std::int32_t i = 0; i < count_; ++i) {
-      firstIndex_.emplace(
-          std::string_view(bits_).substr(static_cast<std::size_t>(i) * bytesPerPattern_, bytesPerPattern_), i);
-    }
-  } catch (const std::bad_alloc&) {
-    fatalOutOfMemory();
+  }
+  count_ = read;
+  firstIndex_.reserve(static_cast<std::size_t>(count_));
+  for (std::int32_t i = 0; i < count_; ++i) {
+    firstIndex_.emplace(
+        std::string_view(bits_).substr(static_cast<std::size_t>(i) * bytesPerPattern_, bytesPerPattern_), i);
   }
 }
 

@@ -7,8 +7,9 @@
 //
 // Results: 0 done; 1 the recognition file failed its test or cannot be opened
 // (kv_RecognizeUserAll: also the output file cannot be opened); 2 nothing is
-// trained; 3 the output file is not usable or could not be written; 4 (user-
-// defined output only) the user-distribution file failed its test.
+// trained (also after a run that was stopped, see operation_stop.h); 3 the
+// output file is not usable or could not be written; 4 (user-defined output
+// only) the user-distribution file failed its test.
 
 // The Run command's recognition: the best single neuron, no file test.
 int kv_RunRecognition(int unused);

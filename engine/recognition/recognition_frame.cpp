@@ -2,6 +2,7 @@
 
 #include "engine/files/data_file_tests.h"
 #include "engine/files/output_file.h"
+#include "engine/store/operation_stop.h"
 #include "engine/store/pattern_store.h"
 #include "engine/recognition/recognition_input.h"
 #include "engine/recognition/result_lines.h"
@@ -20,9 +21,7 @@ int finishOutput(bool ownsOutputFile, int result) {
   return result == kRecognitionDone && !written ? kOutputFileNotUsable : result;
 }
 
-}  // namespace
-
-int runRecognition(const RunSteps& steps, const std::function<void(const RecognitionVector&)>& modeWork) {
+int recognize(const RunSteps& steps, const std::function<void(const RecognitionVector&)>& modeWork) {
   if (steps.testsDistribution && kv_TestDistributionFile() != 0) return kDistributionFileNotValid;
   if (steps.testsRecognition && kv_TestRecognitionFile() != 0) return kRecognitionFileNotValid;
   const std::uint32_t n = engineSettings.neuronCount;
@@ -31,13 +30,16 @@ int runRecognition(const RunSteps& steps, const std::function<void(const Recogni
   RecognitionInput input(n);
   if (!input.isOpen()) return kRecognitionFileNotValid;
   if (steps.opensOutputFile && !outputFile.open(engineSettings.outputFileName)) return kRecognitionFileNotValid;
-  const auto fail = [&](int result) {
-    if (steps.opensOutputFile) outputFile.close();
-    return result;
-  };
-  if (sizeList.IsEmpty()) return fail(kNothingTrained);
+  // A run that owns the stream closes it on every way out, a stopped run's too.
+  const struct OwnedStream {
+    bool owned;
+    ~OwnedStream() {
+      if (owned && outputFile.isOpen()) outputFile.close();
+    }
+  } ownedStream{steps.opensOutputFile};
+  if (sizeList.IsEmpty()) return kNothingTrained;
   writeRunSeparator();
-  if (!outputFile.usable()) return fail(kOutputFileNotUsable);
+  if (!outputFile.usable()) return kOutputFileNotUsable;
 
   const LineBreaker breaker;
   const WeightRow weights(n);
@@ -52,6 +54,13 @@ int runRecognition(const RunSteps& steps, const std::function<void(const Recogni
     if (!outputFile.usable()) break;
   }
   return finishOutput(steps.opensOutputFile, outputFile.usable() ? kRecognitionDone : kOutputFileNotUsable);
+}
+
+}  // namespace
+
+// A stopped run leaves nothing trained.
+int runRecognition(const RunSteps& steps, const std::function<void(const RecognitionVector&)>& modeWork) {
+  return guardOperation(kNothingTrained, [&] { return recognize(steps, modeWork); });
 }
 
 }  // namespace engine

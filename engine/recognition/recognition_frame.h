@@ -40,7 +40,8 @@ struct RunSteps {
 // (and the output file when the run owns it), the nothing-trained check, the
 // run separator, then modeWork for every vector in the file, and closing.
 // Every stream it opens is closed on every path out. A write error on the
-// output file gives kOutputFileNotUsable; what was written stays.
+// output file gives kOutputFileNotUsable; what was written stays. A run that
+// is stopped (operation_stop.h) gives kNothingTrained: the store is empty.
 int runRecognition(const RunSteps& steps, const std::function<void(const RecognitionVector&)>& modeWork);
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #include "engine/store/dchar_list.h"
 
 #include <algorithm>
-#include <new>
 
-#include "engine/store/fatal_error.h"
+#include "engine/store/operation_stop.h"
 
 void DCharList::Clear() {
   std::vector<std::unique_ptr<std::int32_t[]>>().swap(chunks_);
@@ -30,15 +29,11 @@ std::size_t DCharList::AllocatedBytes() const {
          chunks_.capacity() * sizeof(chunks_[0]);
 }
 
+// An allocation that fails stops the engine operation at its entry point.
 void DCharList::allocateChunk(std::int32_t chunk) {
-  try {
-    if (static_cast<std::size_t>(chunk) >= chunks_.size()) chunks_.resize(chunk + 1);
-  } catch (const std::bad_alloc&) {
-    growthFailed();
-  }
-  chunks_[chunk].reset(new (std::nothrow) std::int32_t[kChunkSize]);
-  if (!chunks_[chunk]) growthFailed();
+  if (static_cast<std::size_t>(chunk) >= chunks_.size()) chunks_.resize(chunk + 1);
+  chunks_[chunk] = std::make_unique_for_overwrite<std::int32_t[]>(kChunkSize);
   ++allocatedChunks_;
 }
 
-void DCharList::growthFailed() { engine::fatalOutOfMemory(); }
+void DCharList::growthFailed() { engine::stopOperation(engine::StopReason::outOfMemory); }

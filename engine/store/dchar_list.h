@@ -18,12 +18,13 @@ class DCharList {
  public:
   static constexpr std::int32_t kChunkSize = 15000;
   // The index stays a signed 32-bit value that never wraps: an Append that
-  // would make the list hold 2^31 - 1 values ends the program as an
-  // out-of-memory condition does.
+  // would make the list hold 2^31 - 1 values stops the engine operation as a
+  // chunk that cannot be allocated does (see operation_stop.h).
   static constexpr std::int32_t kMaxValues = INT32_MAX - 1;
 
   // maxValues lowers the limit above; tests use it to reach the limit.
   explicit DCharList(std::int32_t maxValues = kMaxValues) : maxValues_(maxValues) {}
+  void SetMaxValues(std::int32_t maxValues) { maxValues_ = maxValues; }
   DCharList(const DCharList&) = delete;
   DCharList& operator=(const DCharList&) = delete;
 

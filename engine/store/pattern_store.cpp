@@ -44,4 +44,9 @@ void clearStore() {
   neuronList.Clear();
 }
 
+void limitStoreGrowth(std::int32_t maxValues) {
+  sizeList.SetMaxValues(maxValues);
+  neuronList.SetMaxValues(maxValues);
+}
+
 }  // namespace engine

@@ -36,6 +36,10 @@ void moveToStoreEnd();
 // Empties both lists.
 void clearStore();
 
+// The number of values either list may hold (DCharList::kMaxValues unless
+// lowered); tests reach the store's limit with a small one.
+void limitStoreGrowth(std::int32_t maxValues);
+
 namespace detail {
 
 // Reads one list strictly forward, chunk by chunk.

@@ -1,6 +1,10 @@
 #include "engine/symmetry/symmetry.h"
 
-void kv_Symmetry(int type, int ones, std::string_view vector) {
+#include "engine/store/operation_stop.h"
+
+namespace {
+
+void addVariants(int type, int ones, std::string_view vector) {
   using engine::segmentFits1D;
   using engine::segmentFits2D;
   const auto n = vector.size();
@@ -38,4 +42,15 @@ void kv_Symmetry(int type, int ones, std::string_view vector) {
     default:
       break;
   }
+}
+
+}  // namespace
+
+// Run by the training readers inside their own operation, which a stop of
+// the variants then ends.
+void kv_Symmetry(int type, int ones, std::string_view vector) {
+  engine::guardOperation(0, [=] {
+    addVariants(type, ones, vector);
+    return 0;
+  });
 }

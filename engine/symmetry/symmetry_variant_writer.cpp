@@ -1,8 +1,8 @@
 #include "engine/symmetry/symmetry_variant_writer.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+
+#include "engine/store/operation_stop.h"
 
 namespace engine {
 
@@ -10,11 +10,9 @@ namespace {
 
 // The arithmetic of every kind keeps its writes inside the segment; a write
 // outside would corrupt a neighbouring neuron or reach past the vector, so a
-// breach stops the program in every build, not only in debug builds.
+// breach stops the training in every build, not only in debug builds.
 void requireInsideSegment(bool inside) {
-  if (inside) return;
-  std::fputs("symmetry variant written outside its segment\n", stderr);
-  std::abort();
+  if (!inside) stopOperation(StopReason::brokenInvariant);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ class VariantWriter {
   // Stores the variant whose segment holds `cells` placed as `where`, the
   // outside neurons as in the input, if it is sparse enough. The box must lie
   // inside the segment; anything else is a fault of the caller and stops the
-  // program.
+  // engine operation.
   void storeIfSparse(std::span<const std::int32_t> cells, const Placement& where);
 
  private:

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/files/data_file_tests.h"
+#include "engine/store/operation_stop.h"
 #include "engine/store/pattern_store.h"
 #include "engine/settings.h"
 #include "engine/training/training_reader.h"
@@ -11,19 +12,21 @@ using engine::InputFile;
 using engine::reachesCount;
 using engine::storeVectors;
 
-int kv_train(int symmetryType) {
+namespace {
+
+int train(int symmetryType) {
   if (kv_TestTrainingFile() != 0) return 1;
   InputFile file(engineSettings.trainingFileName);
   if (!reachesCount(file)) return 1;
-  const auto count = file.readWholeNumber();
-  if (!count || *count < engine::kFewestTrainingNeurons || *count > engine::kMostNeurons) return 1;
-  engineSettings.neuronCount = static_cast<std::uint32_t>(*count);
+  const auto count = engine::readNeuronCount(file);
+  if (!count || !engine::isTrainingNeuronCount(*count)) return 1;
+  engineSettings.neuronCount = *count;
   engine::clearStore();
   storeVectors(file, engineSettings.neuronCount, symmetryType);
   return 0;
 }
 
-int kv_retrain(int symmetryType) {
+int retrain(int symmetryType) {
   if (kv_TestRetrainingFile() != 0) return 1;
   if (sizeList.IsEmpty()) return 2;
   InputFile file(engineSettings.retrainingFileName);
@@ -33,6 +36,17 @@ int kv_retrain(int symmetryType) {
   engine::moveToStoreEnd();
   storeVectors(file, engineSettings.neuronCount, symmetryType);
   return 0;
+}
+
+}  // namespace
+
+int kv_train(int symmetryType) {
+  return engine::guardOperation(1, [=] { return train(symmetryType); });
+}
+
+// A stopped retraining leaves nothing trained.
+int kv_retrain(int symmetryType) {
+  return engine::guardOperation(2, [=] { return retrain(symmetryType); });
 }
 
 int kv_ClearNetwork() {

@@ -4,13 +4,15 @@
 // each vector the symmetry variants of the given kind (see kv_Symmetry).
 
 // Replaces the store with the vectors of the training file.
-// 0 trained; 1 the file failed its test or could not be read (store unchanged).
+// 0 trained; 1 the file failed its test or could not be read (store
+// unchanged), or the training was stopped (store empty, see operation_stop.h).
 int kv_train(int symmetryType);
 
 // Appends the vectors of the retraining file to the trained store.
 // 0 retrained; 1 the file failed its test or could not be read; 2 nothing is
-// trained; 3 the file's neuron count differs from neuronCount. The store is
-// unchanged on every failure.
+// trained, also after a stopped retraining (the store is then empty); 3 the
+// file's neuron count differs from neuronCount. Every other failure leaves
+// the store unchanged.
 int kv_retrain(int symmetryType);
 
 // Empties the store. Always 0.

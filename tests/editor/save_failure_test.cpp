@@ -16,11 +16,13 @@ using test::ReadBytes;
 using test::ScratchDir;
 
 // Passes the writes on to real files until a budget of bytes is spent, then
-// fails them; can also fail the close, or refuse to create new files (as a
-// folder without write permission would).
+// fails them; can also fail the reservation (as a full disk does) or the
+// close, or refuse to create new files (as a folder without write permission
+// would).
 class FaultyOpener : public SinkOpener {
  public:
   std::size_t writeBudget = static_cast<std::size_t>(-1);
+  bool failReserve = false;
   bool failClose = false;
   int refuseNewFiles = 0;  // the errno of a refused new file, or 0
   int opened = 0;
@@ -49,6 +51,7 @@ class FaultyOpener : public SinkOpener {
       faults_.writeBudget -= bytes.size();
       return sink_->Write(bytes);
     }
+    bool Reserve(std::uint64_t size) override { return !faults_.failReserve && sink_->Reserve(size); }
     bool Close() override { return sink_->Close() && !faults_.failClose; }
 
    private:
@@ -132,6 +135,14 @@ TEST_F(SaveFailure, WithoutRoomInTheFolderTheFileIsRewrittenInPlace) {
   EXPECT_EQ(document.Save(faults), SaveResult::WriteFailed);
   EXPECT_TRUE(document.Modified());
   EXPECT_TRUE(document.CanUndo());
+}
+
+TEST_F(SaveFailure, InPlaceADiskWithoutRoomForTheNewTextFailsBeforeTheOldTextIsTouched) {
+  FaultyOpener faults;
+  faults.refuseNewFiles = EACCES;
+  faults.failReserve = true;
+  EXPECT_EQ(document.Save(faults), SaveResult::WriteFailed);
+  ExpectNothingChanged();
 }
 
 TEST_F(SaveFailure, WhenNoNewFileCanBeMadeForAnotherReasonTheFileIsNotTouched) {

@@ -1,42 +1,38 @@
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 
 #include "editor/window/command_ids.h"
 #include "editor_fixture.h"
-#include "platform/window_widget.h"
+#include "platform/mdi_frame.h"
 
 namespace {
 
-// Document windows hosted in MDI child frames, as the program's main window holds them.
+// Document windows hosted in the child frames of the program's main window.
 class MdiCloseTest : public EditorWindowTest {
  protected:
   void SetUp() override {
     EditorWindowTest::SetUp();
-    area_ = std::make_unique<QMdiArea>();
-    area_->show();
+    frame_ = std::make_unique<platform::MdiFrame>("Frame");
+    frame_->show();
   }
   void TearDown() override {
-    area_.reset();
+    frame_.reset();
     EditorWindowTest::TearDown();
   }
 
   editor::tamrixWindow& AddDocument(const std::string& text) {
     auto* document = new editor::tamrixWindow(nullptr, "");  // owned by its child frame from here on
-    QMdiSubWindow* frame = area_->addSubWindow(platform::widgetOf(*document));
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->show();
+    frame_->client().addChild("", document, false);
     document->GetDocument().InsertText(text, true);
     return *document;
   }
   int OpenFrames() {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return static_cast<int>(area_->subWindowList().size());
+    return static_cast<int>(frame_->client().children().size());
   }
-  std::unique_ptr<QMdiArea> area_;
+  std::unique_ptr<platform::MdiFrame> frame_;
 };
 
 TEST_F(MdiCloseTest, FileCloseAsksOnceAndClosesTheChildFrame) {
@@ -47,17 +43,20 @@ TEST_F(MdiCloseTest, FileCloseAsksOnceAndClosesTheChildFrame) {
   EXPECT_EQ(Boxes().size(), 1u);
 }
 
-TEST_F(MdiCloseTest, ClosingAllAsksEveryChangedDocumentAndKeepsTheOnesKeptOpen) {
+TEST_F(MdiCloseTest, ClosingAllStopsAtTheFirstCancelWithEveryDocumentStillOpen) {
   AddDocument("first");
-  AddDocument("");  // unchanged: closes without a question
+  AddDocument("");  // unchanged: asks nothing
   AddDocument("third");
-  AnswerBoxes({QMessageBox::Cancel, QMessageBox::No});
-  area_->closeAllSubWindows();
-  EXPECT_EQ(Boxes().size(), 2u);
-  ASSERT_EQ(OpenFrames(), 1);
-  auto* kept = platform::windowOf(area_->subWindowList().front()->widget());
-  ASSERT_NE(kept, nullptr);
-  EXPECT_EQ(static_cast<editor::tamrixWindow*>(kept)->GetDocument().Lines()[0], "first");
+  AddDocument("fourth");
+  AnswerBoxes({QMessageBox::No, QMessageBox::Cancel});
+  EXPECT_FALSE(frame_->client().closeAll());
+  EXPECT_EQ(Boxes().size(), 2u) << "the fourth is not asked";
+  ASSERT_EQ(OpenFrames(), 4) << "not even the unchanged one or the one answered No closes";
+
+  AnswerBoxes({QMessageBox::No, QMessageBox::No, QMessageBox::No});
+  EXPECT_TRUE(frame_->client().closeAll());
+  EXPECT_EQ(Boxes().size(), 5u) << "each changed document asked once more, and only once";
+  EXPECT_EQ(OpenFrames(), 0);
 }
 
 }  // namespace

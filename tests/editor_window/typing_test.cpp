@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "editor/window/command_ids.h"
@@ -36,6 +38,33 @@ TEST_F(TypingTest, ControlCharactersOtherThanTabAndReturnTypeNothing) {
   window.onChar('x', 4);
   EXPECT_EQ(Text(), "\t\x7fxxxx");
   EXPECT_EQ(Doc().GetJournal().Size(), 6);
+}
+
+TEST_F(TypingTest, ACharacterThatEightBitTextCannotHoldIsRefused) {
+  struct Case {
+    QString typed;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::string stored;  // what the text holds afterwards
+    bool accepted;       // else the key goes on to the frame (menus, accelerators)
+  };
+  const Case cases[] = {
+      {QString::fromUtf8("\u00e9"), Qt::Key_Eacute, Qt::NoModifier, "\xe9", true},  // Latin-1 holds it
+      {QString::fromUtf8("\u20ac"), Qt::Key_E, Qt::NoModifier, "", true},           // the euro sign, refused
+      {QString::fromUtf8("\u03c9"), Qt::Key_unknown, Qt::NoModifier, "", true},     // omega, refused
+      {QString::fromUtf8("a\u20ac"), Qt::Key_unknown, Qt::NoModifier, "", true},    // all or nothing
+      {"x", Qt::Key_X, Qt::AltModifier, "", false},                                // types nothing
+      {"1", Qt::Key_1, Qt::ControlModifier, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    Open();
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.typed);
+    QApplication::sendEvent(Widget(), &press);
+    EXPECT_EQ(press.isAccepted(), c.accepted);
+    EXPECT_EQ(Text(), c.stored);
+    EXPECT_EQ(Doc().Modified(), !c.stored.empty());
+  }
 }
 
 TEST_F(TypingTest, ShiftArrowsSelectAndArrowsAloneCollapse) {

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/window.h"
 #include "platform/application.h"
@@ -14,11 +18,15 @@ int argc = 1;
 char programName[] = "platform_tests";
 char* argv[] = {programName, nullptr};
 
-// A document whose close query answers as told.
+// A document whose close query answers as told and counts the questions.
 class Document : public platform::Window {
  public:
   bool allowClose = true;
-  bool canClose() override { return allowClose; }
+  int asked = 0;
+  bool canClose() override {
+    ++asked;
+    return allowClose;
+  }
 };
 
 class MdiFrameTest : public ::testing::Test {
@@ -74,18 +82,47 @@ TEST_F(MdiFrameTest, TheChildFrameIsTitledWithItsDocumentsCaption) {
   EXPECT_EQ(child.title(), "renamed.txt");
 }
 
-TEST_F(MdiFrameTest, ADocumentThatRefusesToCloseKeepsTheFrameOpen) {
-  auto* stubborn = new Document;
-  stubborn->allowClose = false;
-  frame().client().addChild("stubborn", stubborn, false);
-  frame().client().addChild("willing", new Document, true);
-  EXPECT_TRUE(frame().client().activeChild()->isMaximized());
-  EXPECT_FALSE(frame().close());
-  EXPECT_TRUE(frame().isVisible());
-  ASSERT_EQ(frame().client().children().size(), 1u);
-  EXPECT_EQ(frame().client().children()[0]->title(), "stubborn");
-  stubborn->allowClose = true;
-  EXPECT_TRUE(frame().close());
+TEST_F(MdiFrameTest, ADocumentThatRefusesToCloseKeepsEveryDocumentAndTheFrameOpen) {
+  struct Case {
+    const char* how;
+    std::function<bool(platform::MdiFrame&)> close;
+  };
+  const Case cases[] = {
+      {"closing the frame", [](platform::MdiFrame& frame) { return frame.close(); }},
+      {"closing all documents", [](platform::MdiFrame& frame) { return frame.client().closeAll(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::vector<Document*> documents = {new Document, new Document, new Document};
+    documents[1]->allowClose = false;
+    for (Document* document : documents) frame().client().addChild("doc", document, true);
+    EXPECT_FALSE(c.close(frame()));
+    EXPECT_TRUE(frame().isVisible());
+    EXPECT_EQ(frame().client().children().size(), 3u) << "the documents before the refusing one stay too";
+    EXPECT_EQ(documents[0]->asked, 1);
+    EXPECT_EQ(documents[1]->asked, 1);
+    EXPECT_EQ(documents[2]->asked, 0) << "no question after the refusal";
+
+    documents[1]->allowClose = true;
+    EXPECT_TRUE(c.close(frame()));
+    for (Document* document : documents) EXPECT_EQ(document->asked, documents[2] == document ? 1 : 2);
+    EXPECT_TRUE(frame().client().children().empty());
+    // A closed frame shows again for the next case.
+    frame().show();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(MdiFrameTest, TheEpilogueFollowsEveryCommandThatRan) {
+  std::vector<std::string> events;
+  frame().client().addCommand(5, [&events] { events.push_back("command"); });
+  frame().client().addCommand(6, [&events] { throw std::runtime_error("failed"); });
+  frame().setCommandFailureHandler([&events](const std::string& text) { events.push_back(text); });
+  frame().setCommandEpilogue([&events] { events.push_back("epilogue"); });
+  EXPECT_TRUE(frame().sendCommand(5));
+  EXPECT_TRUE(frame().sendCommand(6));
+  EXPECT_FALSE(frame().sendCommand(7));
+  EXPECT_EQ(events, (std::vector<std::string>{"command", "epilogue", "failed", "epilogue"}));
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ TEST_F(ExponentialReportTest, GrowsTheBaseByTheCentreOfTheRate) {
   EXPECT_FLOAT_EQ(base(), 104.235f);
 }
 
+TEST_F(ExponentialReportTest, WeightsThatSumToZeroCountEveryCandidateAlike) {
+  write("example1.dat", engineListing({"0000001111     0.5", "0000111111     0.25"}));
+  ASSERT_EQ(ReportExponential(1, 3, -1), 0);
+  // Levels 4 and 6 show 104.235 and 106.655; the highest probability stays 0.
+  EXPECT_EQ(report(), crlf(summary("105.445", "0", "0")));
+  EXPECT_FLOAT_EQ(base(), 105.445f);
+}
+
 TEST_F(ExponentialReportTest, NegativeBaseGivesANegativeError) {
   setBase(-50);
   write("example1.dat", engineListing({"0000001111     5"}));

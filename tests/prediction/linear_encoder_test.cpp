@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/settings.h"
@@ -45,6 +49,48 @@ TEST_F(LinearEncoderTest, WritesTheFourFilesOfEachLayout) {
 
 // Two variables, a repeated row, and rows = trend: one training vector equal
 // to the retraining vector, and every row a candidate.
+// The comment section is copied piece by piece; pieces end anywhere, also
+// between a CR and its LF or right after the first '*'.
+TEST_F(LinearEncoderTest, ALargeCommentIsCopiedWholeIntoEveryFile) {
+  predictionSettings.trend = 2;
+  for (std::size_t length : {std::size_t{65535}, std::size_t{65536}, std::size_t{200000}}) {
+    SCOPED_TRACE(length);
+    std::string comment;
+    for (std::size_t i = 0; comment.size() < length; ++i) comment += i % 7 == 0 ? "\r\n" : "text ";
+    write("example2a.txt", "free text" + comment + "*" + comment + "*\r\n1\r\n4\r\n5\r\n");
+    ASSERT_EQ(EncodeLinear(1), 0);
+    std::string copied = "free text" + comment + "*" + comment + "*";
+    std::string lf;  // the reader drops CR, the writer gives every LF its CR back
+    for (char c : copied)
+      if (c != '\r') lf += c;
+    const std::string expected = crlf(lf);
+    const EngineFilesText text = files();
+    for (const std::string* file : {&text.training, &text.retraining, &text.recognition, &text.distribution})
+      EXPECT_EQ(file->substr(0, expected.size() + 2), expected + "\r\n");
+  }
+}
+
+// The old copy held the comment four times over: a 24 MB comment then took
+// about 100 MB more memory.
+TEST_F(LinearEncoderTest, ACommentCostsNoMemoryOfItsSize) {
+  const std::string line(1000, 'c');
+  std::string input = "*";
+  for (int i = 0; i < 24'000; ++i) input += line + "\r\n";
+  write("example2a.txt", input + "*\r\n1\r\n1\r\n2\r\n3\r\n4\r\n5\r\n");
+  EXPECT_EXIT(
+      {
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        const int result = EncodeLinear(1);
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        const long grownKiB = after.ru_maxrss - before.ru_maxrss;
+        std::fprintf(stderr, "grown by %ld KiB\n", grownKiB);
+        std::exit(result == 0 && grownKiB < 16 * 1024 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST_F(LinearEncoderTest, RowsEqualToTrendWithARepeatedRow) {
   predictionSettings.precision = 2;
   predictionSettings.trend = 5;

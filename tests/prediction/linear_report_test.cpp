@@ -62,6 +62,11 @@ const ReportCase reportCases[] = {
          summary("4.235", "4.235", "30")},
     {"NoCandidateReal", 1, 1, {}, columns + advice + dashes},
     {"NoCandidateAvgMax", 1, 3, {}, advice},
+    // Weights that sum to 0 (a hand-edited listing): every candidate counts alike.
+    {"WeightsBelowOne", 1, 1, {"0000001111     0.5", "0000111111     0.9"},
+     columns + "4.235       0.5\n6.655       0.9\n" + dashes + summary("5.445", "0", "0")},
+    {"WeightsBelowOneInteger", 1, 4, {"0000001111     0.5", "0000111111     0.9"}, summary("6", "0", "0")},
+    {"WeightsCancelling", 1, 3, {"0000001111     5", "0000111111     -5"}, summary("5.445", "4.235", "5")},
     // Scores near the engine's saturation: their sum needs more than 32 bits.
     {"SaturatedScores", 1, 3, {"0000001111     2100000000", "0000001111     2100000000", "0000001111     2100000000"},
      summary("4.235", "4.235", "2100000000")},

@@ -63,18 +63,16 @@ TEST(MainWindow, WithADocumentItsCommandsAreEnabledByTheDocumentsEnablers) {
   EXPECT_EQ(edit[14], "Font...");
   const std::vector<std::string> window = running.popupItems("Window");
   ASSERT_EQ(window.size(), 6u) << "the document list follows the commands";
-  EXPECT_EQ(window[5], "1 Document - 0");
+  EXPECT_EQ(window[5], "1 Untitled");
 }
 
-TEST(MainWindow, FileNewNumbersTheUntitledDocumentsAndFollowsAMaximisedActiveOne) {
+TEST(MainWindow, FileNewFollowsAMaximisedActiveDocument) {
   RunningApp running;
-  for (int i = 0; i < 3; ++i) running.choose("File", "New");
-  EXPECT_EQ(running.documentTitles(), (std::vector<std::string>{"Document - 0", "Document - 1", "Document - 2"}));
-  EXPECT_EQ(running.app().MDIClient->DocumentCount, 3);
+  running.choose("File", "New");
   running.frame().client().activeChild()->setMaximized(true);
   running.choose("File", "New");
   platform::MdiChild* newest = running.frame().client().activeChild();
-  EXPECT_EQ(newest->title(), "Document - 3");
+  EXPECT_EQ(newest->title(), "Untitled");
   EXPECT_TRUE(newest->isMaximized());
 }
 

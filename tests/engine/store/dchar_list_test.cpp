@@ -1,4 +1,5 @@
 #include "engine/store/dchar_list.h"
+#include "engine/store/operation_stop.h"
 
 #include <gtest/gtest.h>
 
@@ -87,20 +88,22 @@ TEST(DCharList, AppendingARunEqualsAppendingItsValuesOneByOne) {
   for (std::int32_t i = 0; i < single.Size(); ++i, single.Next(), bulk.Next()) ASSERT_EQ(bulk.Get(), single.Get()) << i;
 }
 
-TEST(DCharListDeathTest, OutgrowingTheIndexRangeEndsTheProgramWithStatus1) {
-  EXPECT_EXIT(
-      {
-        DCharList list(3);
+TEST(DCharList, OutgrowingTheIndexRangeStopsTheEngineOperation) {
+  kv_TakeStopReason();
+  for (bool bulk : {false, true}) {
+    DCharList list(3);
+    const int result = engine::guardOperation(7, [&] {
+      if (bulk) {
+        list.Append(std::vector<std::int32_t>(4, 1));
+      } else {
         appendRange(list, 3);  // the limit itself is fine
         list.Append(3);
-      },
-      testing::ExitedWithCode(1), "");
-  EXPECT_EXIT(
-      {
-        DCharList list(3);
-        list.Append(std::vector<std::int32_t>(4, 1));
-      },
-      testing::ExitedWithCode(1), "");
+      }
+      return 0;
+    });
+    EXPECT_EQ(result, 7) << bulk;
+    EXPECT_EQ(kv_TakeStopReason(), engine::StopReason::outOfMemory) << bulk;
+  }
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/store/operation_stop.h"
 #include "variant_recorder.h"
 
 namespace {
@@ -45,19 +47,32 @@ TEST(VariantWriter, StoresOnlyVariantsBelowTheBound) {
   EXPECT_EQ(recorder.variants, std::vector<std::string>{"1" "1000"});
 }
 
-TEST(VariantWriterDeathTest, AWriteOutsideTheSegmentStopsTheProgram) {
+TEST(VariantWriter, AWriteOutsideTheSegmentStopsTheEngineOperation) {
   const std::string input = "0" "0000" "0000" "0";
   const SegmentGeometry segment{1, 4, 2};
   const SplitVector split = engine::splitAtSegment(input, segment);
   VariantRecorder recorder(input.size());
   engine::VariantWriter writer(split, segment, 100, recorder);
-  const std::vector<std::int32_t> pair = {0, 1};  // a 2 x 1 box
-  EXPECT_DEATH(writer.storeIfSparse(pair, {3, 0, 2, 1}), "outside its segment");
-  EXPECT_DEATH(writer.storeIfSparse(pair, {0, 2, 2, 1}), "outside its segment");
-  EXPECT_DEATH(writer.storeIfSparse(pair, {-1, 0, 2, 1}), "outside its segment");
-  EXPECT_DEATH(writer.storeIfSparse(std::vector<std::int32_t>{0, 5}, {0, 0, 2, 1}), "outside its segment");
   engine::CellCanvas canvas(segment.cellCount());
-  EXPECT_DEATH(canvas.mark(8), "outside its segment");
+  const std::vector<std::int32_t> pair = {0, 1};  // a 2 x 1 box
+  const std::vector<std::function<void()>> breaches = {
+      [&] { writer.storeIfSparse(pair, {3, 0, 2, 1}); },
+      [&] { writer.storeIfSparse(pair, {0, 2, 2, 1}); },
+      [&] { writer.storeIfSparse(pair, {-1, 0, 2, 1}); },
+      [&] { writer.storeIfSparse(std::vector<std::int32_t>{0, 5}, {0, 0, 2, 1}); },
+      [&] { canvas.mark(8); },
+  };
+  kv_TakeStopReason();
+  for (std::size_t i = 0; i < breaches.size(); ++i) {
+    EXPECT_EQ(engine::guardOperation(5, [&] {
+                breaches[i]();
+                return 0;
+              }),
+              5)
+        << i;
+    EXPECT_EQ(kv_TakeStopReason(), engine::StopReason::brokenInvariant) << i;
+  }
+  EXPECT_TRUE(recorder.variants.empty());
 }
 
 TEST(VariantWriter, CanvasMergesRepeatsAndSorts) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/files/data_file_tests.h"
+#include "engine/store/operation_stop.h"
 #include "engine/store/pattern_store.h"
 #include "engine/settings.h"
 #include "engine/training/training_reader.h"
@@ -151,6 +152,105 @@ TEST_F(Training, SymmetryVariantsFollowEachVector) {
   sizes.insert(sizes.end(), {2, 2, kEnd});
   positions.insert(positions.end(), {0, 9, 0, 9});
   expectStore(sizes, positions);
+}
+
+TEST_F(Training, TheTestAndTheTrainingReadTheCountAlike) {
+  // The count as the unsigned neuron count holds it: negative counts wrap.
+  struct Case {
+    const char* count;
+    bool valid;
+    std::uint32_t n;  // neuronCount after the test and after the training
+  };
+  const Case cases[] = {
+      {"20", true, 20},
+      {"-4294967276", true, 20},  // wraps to 20
+      {"-4294967196", true, 100},
+      {"-1", false, 4294967295u},
+      {"-4294967277", false, 19},
+      {"4294967316", false, 4294967295u},  // 2^32 + 20 does not wrap: beyond the range
+      {"024", true, 20},                   // octal
+      {"0x14", true, 20},
+      {"100001", false, 100001},
+  };
+  for (const Case& c : cases) {
+    const std::string data = c.valid ? std::string(c.n, '1') : std::string(40, '1');
+    writeTraining(c.count, data);
+    kv_ClearNetwork();
+    engineSettings.neuronCount = 0;
+    EXPECT_EQ(kv_TestTrainingFile() == 0, c.valid) << c.count;
+    EXPECT_EQ(engineSettings.neuronCount, c.n) << c.count;
+    EXPECT_EQ(kv_train(0) == 0, c.valid) << c.count;
+    EXPECT_EQ(engineSettings.neuronCount, c.n) << c.count;
+    if (c.valid) expectStore({static_cast<std::int32_t>(c.n), kEnd}, [&] {
+      Values all(c.n);
+      for (std::uint32_t i = 0; i < c.n; ++i) all[i] = static_cast<std::int32_t>(i);
+      return all;
+    }());
+  }
+}
+
+// The store's lists may hold only a few values, as a store at its 2^31-entry
+// limit or out of memory would: the operation stops, the store is emptied
+// and the reason is left for the shell to show.
+class StoppedTraining : public Training {
+ protected:
+  void SetUp() override {
+    Training::SetUp();
+    kv_TakeStopReason();
+  }
+  void TearDown() override {
+    engine::limitStoreGrowth(DCharList::kMaxValues);
+    kv_TakeStopReason();
+    Training::TearDown();
+  }
+};
+
+TEST_F(StoppedTraining, AStoreAtItsLimitStopsTheOperationAndIsLeftEmpty) {
+  // 1-D translation over neurons 0..9 of N = 20: ten patterns per vector.
+  engineSettings.symmetryStart = 0;
+  engineSettings.symmetryEnd = 9;
+  engineSettings.xDimension = 10;
+  engineSettings.yDimension = -1;
+  const std::string vectors = "01100000001000000000\n00000000000000000001\n";
+  const std::string zeros = "00000000000000000000\n00000000000000000000\n";
+  struct Case {
+    const char* what;
+    const std::string& data;
+    int symmetryType;
+    std::int32_t limit;  // values per list
+    bool retraining;     // train without a limit first, then retrain
+    int result;
+  };
+  const Case cases[] = {
+      {"training, positions outgrow the limit", vectors, 0, 2, false, 1},
+      {"training, the end marker outgrows it", zeros, 0, 2, false, 1},
+      {"training, the variants outgrow it", vectors, 1, 12, false, 1},
+      {"retraining", vectors, 0, 4, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeTraining("20", c.data);
+    writeRetraining("20", vectors);
+    if (c.retraining) {
+      ASSERT_EQ(kv_train(c.symmetryType), 0);
+      engine::limitStoreGrowth(c.limit);
+      EXPECT_EQ(kv_retrain(c.symmetryType), c.result);
+    } else {
+      engine::limitStoreGrowth(c.limit);
+      EXPECT_EQ(kv_train(c.symmetryType), c.result);
+    }
+    EXPECT_TRUE(sizeList.IsEmpty());
+    EXPECT_TRUE(neuronList.IsEmpty());
+    EXPECT_EQ(kv_PendingStopReason(), engine::StopReason::outOfMemory);
+    EXPECT_EQ(kv_TakeStopReason(), engine::StopReason::outOfMemory);
+    EXPECT_EQ(kv_TakeStopReason(), engine::StopReason::none) << "taken once";
+
+    // The engine goes on: nothing is trained, and a store with room trains.
+    EXPECT_EQ(kv_retrain(0), 2);
+    engine::limitStoreGrowth(DCharList::kMaxValues);
+    EXPECT_EQ(kv_train(0), 0);
+    EXPECT_FALSE(sizeList.IsEmpty());
+  }
 }
 
 class TrainingReader : public Training {
