@@ -37,10 +37,6 @@ case "${1:-}" in
   run)
     install_missing
     build build
-    if [[ ! -x $program ]]; then
-      echo "Built the engine and its tests; the program's window is not part of this build yet."
-      exit 0
-    fi
     if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
       exec xvfb-run -a "$program"
     fi
