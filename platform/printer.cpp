@@ -92,12 +92,14 @@ Size Printer::pageSizeInDevicePixels() const {
 }
 
 Size Printer::pageSizeInScreenPixels() const {
-  // One unit of the page is one screen pixel.
+  // One unit of the page is one screen pixel, to the nearest pixel.
   const Size device = pageSizeInDevicePixels();
   const Size screen = screenDotsPerInch();
-  const int resolution = std::max(1, impl_->printer.resolution());
-  return {static_cast<int>(static_cast<long long>(device.width) * screen.width / resolution),
-          static_cast<int>(static_cast<long long>(device.height) * screen.height / resolution)};
+  const long long resolution = std::max(1, impl_->printer.resolution());
+  const auto toScreen = [resolution](int pixels, int dotsPerInch) {
+    return static_cast<int>((static_cast<long long>(pixels) * dotsPerInch + resolution / 2) / resolution);
+  };
+  return {toScreen(device.width, screen.width), toScreen(device.height, screen.height)};
 }
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScreen>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "platform/font.h"
 #include "platform/mdi_frame.h"
 #include "platform/printer.h"
+#include "platform/printer_qt.h"
 #include "resources/command_ids.h"
 #include "running_app.h"
 #include "shell/printout.h"
@@ -120,6 +123,23 @@ TEST(Printing, APdfFileThatCannotBeWrittenFailsAndLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists("no/such/dir/doc.pdf"));
 }
 
+TEST(Printing, APageMeasuresInScreenPixelsToTheNearestPixel) {
+  RunningApp running;
+  platform::Printer& printer = running.app().ThePrinter();
+  QPrinter& device = printer.impl().printer;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const double across = std::round(screen->logicalDotsPerInchX()) / device.resolution();
+  const double down = std::round(screen->logicalDotsPerInchY()) / device.resolution();
+  for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter, QPageSize::A5, QPageSize::Legal}) {
+    device.setPageSize(QPageSize(size));
+    const platform::Size pixels = printer.pageSizeInDevicePixels();
+    const platform::Size page = printer.pageSizeInScreenPixels();
+    EXPECT_EQ(page.width, std::lround(pixels.width * across)) << size;
+    EXPECT_EQ(page.height, std::lround(pixels.height * down)) << size;
+  }
+}
+
 TEST(Printing, ThePrintCommandsFollowTheActiveDocument) {
   RunningApp running;
   EXPECT_FALSE(running.frame().commandEnabled(cmd::kFilePrint));
@@ -211,6 +231,23 @@ TEST(PrintPreview, AOnePageDocumentShowsPageOneBesideAnEmptyPageAndPrintLeavesTh
   EXPECT_TRUE(previewStaysAfterPrint);
   EXPECT_EQ(texts, std::vector<std::string>{"Page 1"});
   EXPECT_EQ(running.documentTitles().size(), 1u);
+}
+
+TEST(PrintPreview, LandscapePagesOfferNoTwoPageView) {
+  RunningApp running;
+  running.app().ThePrinter().impl().printer.setPageOrientation(QPageLayout::Landscape);
+  OpenNumberedDocument(running, 3);
+  bool twoUpAllowed = true;
+  std::string text;
+  WhenModalAppears(
+      [&](QWidget* preview) {
+        twoUpAllowed = Enabled(preview, 24503);
+        text = Click(preview, 24503);
+        Click(preview, 24505);
+      },
+      [&] { running.frame().sendCommand(cmd::kFilePrintPreview); });
+  EXPECT_FALSE(twoUpAllowed);
+  EXPECT_EQ(text, "Page 1");
 }
 
 }  // namespace
