@@ -163,6 +163,8 @@ TEST_F(BatchFiles, TheFirstDirectorySaveWritesFullPathsAndLaterOnesTheNames) {
   EXPECT_EQ(save.namesWithBlanks, (std::vector<std::string>{directory + "my data.txt"}));
   save = SaveBatchFile(InputChoice::directory);
   EXPECT_NE(read("batch.txt").find("\t2\r\n\tin.txt\r\n\tmy data.txt\r\n"), std::string::npos);
+  // The run-code description counts as lines, so a saved list always has enough.
+  EXPECT_EQ(TestBatchFile(), 0);
 
   // Neither choice writes no count: the test then fails on the description.
   SaveBatchFile(InputChoice::none);
