@@ -30,14 +30,25 @@ bool RunSequence() {
   return GenerateShifterData(4, ShifterFile::Retraining) == 0;
 }
 
-// Runs the sequence in a child process in the folder. The test case runs in
-// a process of its own that has drawn nothing yet, so each child starts from
-// the sequence's beginning as a fresh start of the program does.
-bool RunSequenceInAChild(const std::filesystem::path& folder) {
+// Every random generator on a name that cannot be opened: each must give 1
+// without a draw.
+bool FailEveryRandomGenerator() {
+  engineSettings.trainingFileName = engineSettings.retrainingFileName = engineSettings.recognitionFileName =
+      "missing/example1";
+  return GenerateCounterTrn() == 1 && GenerateCounterRec() == 1 &&
+         GenerateShifterData(1, ShifterFile::Training) == 1 &&
+         GenerateShifterData(3, ShifterFile::RecognitionEnumerative) == 1 && GenerateMarkovChainTrn() == 1;
+}
+
+// Runs the sequence in a child process in the folder, after failed opens when
+// asked. The test case runs in a process of its own that has drawn nothing
+// yet, so each child starts from the sequence's beginning as a fresh start of
+// the program does.
+bool RunSequenceInAChild(const std::filesystem::path& folder, bool failedOpensFirst = false) {
   const pid_t child = fork();
   if (child == 0) {
     std::filesystem::current_path(folder);
-    _exit(RunSequence() ? 0 : 1);
+    _exit((!failedOpensFirst || FailEveryRandomGenerator()) && RunSequence() ? 0 : 1);
   }
   int status = 0;
   return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -45,14 +56,16 @@ bool RunSequenceInAChild(const std::filesystem::path& folder) {
 
 TEST(FreshRuns, WriteIdenticalFiles) {
   ExampleDirectory directory;
-  for (const char* run : {"first", "second"}) {
+  for (const char* run : {"first", "second", "after failed opens"}) {
     std::filesystem::create_directory(run);
-    ASSERT_TRUE(RunSequenceInAChild(directory.path() / run)) << run;
+    ASSERT_TRUE(RunSequenceInAChild(directory.path() / run, run[0] == 'a')) << run;
   }
   for (const char* name : {"counter.trn", "shifter.rec", "markov.trn", "shifter4.rtn"}) {
     const std::string first = Contents(std::filesystem::path("first") / name);
     EXPECT_FALSE(first.empty()) << name;
     EXPECT_EQ(first, Contents(std::filesystem::path("second") / name)) << name;
+    EXPECT_EQ(first, Contents(std::filesystem::path("after failed opens") / name))
+        << name << ": a failed open draws nothing";
   }
 
   // The same sequence after the draws of one more set-up differs.

@@ -154,6 +154,29 @@ TEST_F(ExampleCommandsTest, TheDynamicSystemKeepsTheNamesAndOpensTheDistribution
   EXPECT_EQ(services.records().SymmetryParams.XTranslation, 0) << "reset 435 ran";
 }
 
+TEST_F(ExampleCommandsTest, TheMarkovChainResetsFirstSoThatItsBreaksStayAndTheDynamicSystemKeepsTheNames) {
+  engineSettings.trainingFileName = "mine.trn";
+  engineSettings.recognitionFileName = "mine.rec";
+  Run(436);
+  EXPECT_EQ(BoxTexts(), (Texts{"New output file is ready!"}));
+  EXPECT_EQ(ui.documents, (Texts{"example1.rec", "example1.usd", "example1.trn"}));
+  EXPECT_EQ(engineSettings.line2Start, 35) << "stored by the training file after the reset";
+  EXPECT_EQ(engineSettings.lineWidth, 35);
+  EXPECT_EQ(engineSettings.symmetryStart, -1);
+  EXPECT_EQ(engineSettings.symmetryType, 0) << "the reset's, left alone by the chain";
+  EXPECT_EQ(services.records().BreakerParams.Line2Start, "35") << "RunDialog 435 shows them";
+  EXPECT_EQ(Contents("example1.usd").rfind(" * \r\n Markov chain prediction ", 0), 0u);
+
+  ui.documents.clear();
+  engineSettings.trainingFileName = "mine.trn";
+  engineSettings.distributionFileName = "mine.usd";
+  Run(435);
+  EXPECT_EQ(ui.documents, (Texts{"example1.rec", "mine.usd", "mine.trn"}));
+  EXPECT_EQ(engineSettings.line2Start, 21);
+  EXPECT_EQ(engineSettings.lineWidth, 21);
+  EXPECT_EQ(Contents("mine.trn").rfind(" * \r\n Dynamic System prediction ", 0), 0u);
+}
+
 TEST_F(ExampleCommandsTest, TheDistributionCommandWritesTheDefaultTextOnlyIntoAMissingFile) {
   std::ofstream("example1.usd") << "mine";
   Run(405);
