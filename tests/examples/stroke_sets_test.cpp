@@ -80,6 +80,63 @@ std::string afterCount(const std::string& text, int neurons) {
   return text.substr(text.find(count) + count.size());
 }
 
+// Every stroke and retrieval file opens with its header texts as given, then
+// the count line where the file has one.
+TEST(StrokeSets, EveryFileStartsWithItsHeader) {
+  ExampleFiles files;
+  const std::string advice19 =
+      " Add your data at the end \n \n Please set line breaker to\nline 2 starts at 19 \nline 3 starts at 38\n"
+      "line 4 starts at 57\nline 5 starts at 76\nPlease set symmetry to\nSymmetry starts at  ";
+  const std::string end19 =
+      " x-dimension is 19\ny-dimension is 19\n check x-translation symmetry\n check x-translation symmetry \n\n*\n\n";
+  const std::string lines32 =
+      "Please set line breaker to\n line 2 starts at 32 \nline 3 starts at 64\nline 4 starts at 96\n"
+      "line 5 starts at 128\nPlease set symmetry to\nSymmetry starts at   ";
+  const std::string end32 =
+      " x-dimension is 32\ny-dimension is 32\n check x-translation symmetry\n check x-translation symmetry \n\n*\n\n";
+  const std::string retrievalAdvice =
+      " Add your data at the end or replace this training file\n \n " + lines32 + "0\nSymmetry ends at 1023\n" + end32;
+  const std::string title19 = " * \n 19 x 19  Character Recognition\n  ";
+  const std::string title32 = " * \n 32 x 32 Character Recognition\n  ";
+  const std::string addAtEnd = " Add your data at the end \n \n ";
+  using Generator = int (*)();
+  enum Kind { training, retraining, recognition };
+  const struct {
+    Generator generate;
+    Kind kind;
+    std::string header;
+  } cases[] = {
+      {GenerateStroke1023Trn, training,
+       title19 + "Training Data File \n " + advice19 + "1026 \nSymmetry ends at 1386\n" + end19 + "1387\n\n"},
+      {GenerateStroke1023Rtn, retraining, title19 + "Retraining Data File \n " + addAtEnd + "\n*\n\n1387\n\n"},
+      {GenerateStroke1023Rec, recognition, title19 + "Recognition Data File \n  Add your data at the end \n  * \n "},
+      {GenerateStroke4095Trn, training,
+       " * \n 4095 classes 19 x 19  Character Recognition\n  Training Data File \n " + advice19 +
+           "4104 \nSymmetry ends at 4464\n" + end19 + "4465\n\n"},
+      {GenerateStroke4095Rtn, retraining, title19 + "Retraining Data File \n " + addAtEnd + "\n*\n\n4465\n\n"},
+      {GenerateStroke4095Rec, recognition, title19 + "Recognition Data File \n  Add your data at the end \n  * \n "},
+      {GenerateStroke127Trn, training,
+       title32 + "Training Data File \n " + addAtEnd + lines32 + "128\nSymmetry ends at 1151\n" + end32 + "1152\n\n"},
+      {GenerateStroke127Rtn, retraining, title32 + "Reraining Data File \n " + addAtEnd + "\n*\n\n1152\n\n"},
+      {GenerateStroke127Rec, recognition, title32 + "Training Data File \n " + addAtEnd + " \n*\n\n"},
+      {GenerateRetrievalTrn, training,
+       " * \n 32 x 32 Character Image Retrieval   \n  Training Data File (Look for images like these)\n " +
+           retrievalAdvice + "1024\n\n"},
+      {GenerateRetrievalRtn, retraining,
+       " * \n 32 x 32 Character Image Retrieval   \n  Retraining Data File (Also look for images like these)\n " +
+           retrievalAdvice + "1024\n\n"},
+      {GenerateRetrievalRec, recognition,
+       " * \n 32 x 32 Character Image Retrieval \n  Recognition Data File \n  Add your data at the end \n \n *\n"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(c.generate(), 0);
+    const std::string written = c.kind == training     ? files.training()
+                                : c.kind == retraining ? files.retraining()
+                                                       : files.recognition();
+    EXPECT_EQ(withoutCarriageReturns(written).substr(0, c.header.size()), c.header);
+  }
+}
+
 TEST(StrokeSets, RetrainingFilesAreTheFirstThreeTrainingVectors) {
   ExampleFiles files;
   using Generator = int (*)();
