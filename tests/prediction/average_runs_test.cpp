@@ -55,6 +55,17 @@ TEST_F(AverageRuns, AFailedFirstPassLeavesAnEmptyTableAndStillShowsIt) {
   EXPECT_EQ(read("example2b.txt"), "");
 }
 
+// A recognition question ends the passes without a box of its own; the run
+// still shows its (empty) table.
+TEST_F(AverageRuns, ARecognitionQuestionEndsThePassesAndStillShowsTheTable) {
+  write("example2a.txt", alternating);
+  engineSettings.outputFileName = "/dev/full";
+  RunAverageLinear(1, 3, InputChoice::file);
+  EXPECT_EQ(services.calls, (Calls{"question 345", "open 553"}));
+  EXPECT_EQ(read("example2b.txt"), "");
+  EXPECT_EQ(read("example1.rec"), "");
+}
+
 TEST_F(AverageRuns, ExponentialPassesGrowEachBaseByItsPredictedRate) {
   // Rates 109 and -0.990909 (0 reads as 0.1) in cells of 12.099: after the
   // low rate comes the high one, 0.1 grows to 11.495 (rate 113.95, clamped

@@ -1,4 +1,5 @@
 // The prediction drivers: run codes, the input choice, Directory Input runs.
+#include <cfenv>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,17 @@ TEST_F(Drivers, ACodeOutsideTheTableShows555AndWritesNoFile) {
     EXPECT_FALSE(exists("example1.trn") || exists("example2b.txt") || exists("example1.dat")) << code;
   }
 }
+
+#if defined(__GLIBC__)
+// Even a run that fails at once masks the exceptions, and they stay masked.
+TEST_F(Drivers, APredictionLeavesEveryFloatingPointExceptionMasked) {
+  feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+  RunPrediction(0, InputChoice::file);
+  EXPECT_EQ(fegetexcept(), 0);
+  RunPrediction(1, InputChoice::none);
+  EXPECT_EQ(fegetexcept(), 0);
+}
+#endif
 
 TEST_F(Drivers, WithoutAnInputChoiceOnlyTheRunCodeIsStored) {
   write("example2a.txt", alternating);
@@ -95,6 +107,42 @@ TEST_F(Drivers, ATrainingFileWithoutVectorsGives33) {
   RunPrediction(4, InputChoice::file);
   EXPECT_EQ(services.calls, (Calls{"info 33"}));
   EXPECT_FALSE(exists("example2b.txt"));
+}
+
+// An output file whose writes fail: recognition asks its question and the
+// run ends there, with no second box and no report.
+TEST_F(Drivers, AFailingOutputStreamAsksItsQuestionOnly) {
+  write("example2a.txt", alternating);
+  engineSettings.outputFileName = "/dev/full";
+  RunPrediction(1, InputChoice::file);
+  EXPECT_EQ(services.calls, (Calls{"question 345"}));
+  EXPECT_FALSE(exists("example2b.txt"));
+
+  // Listed, the question is asked for the file and the run still shows the list output.
+  predictionSettings.inputFileList = {"example2a.txt"};
+  predictionSettings.inputFileCount = 1;
+  services.calls.clear();
+  RunPrediction(1, InputChoice::directory);
+  EXPECT_EQ(services.calls, (Calls{"question 345", "open 553"}));
+  EXPECT_EQ(read("example2b.txt"), "");
+}
+
+// Two rows give one growth rate, too few for a window of trend 2: the third
+// file fails its training and the run goes on with the fourth and fifth.
+TEST_F(Drivers, ATrainingFailureInTheMiddleOfTheListLeavesTheOtherReports) {
+  write("a.txt", alternating);
+  write("short.txt", "* short *\r\n1\r\n0 11\r\n");
+  predictionSettings.inputFileName = "short.txt";
+  RunPrediction(4, InputChoice::file);
+  ASSERT_EQ(services.calls, (Calls{"info 33"}));
+  services.calls.clear();
+  predictionSettings.inputFileList = {"a.txt", "a.txt", "short.txt", "a.txt", "a.txt"};
+  predictionSettings.inputFileCount = 5;
+  RunPrediction(4, InputChoice::directory);
+  EXPECT_EQ(services.calls, (Calls{"open 553"}));
+  const std::string report = "\n********************************************\nInput file: a.txt\n\n" + columns +
+                             "11.495       16\n" + dashes + summary("11.495", "11.495", "16", "0.60495");
+  EXPECT_EQ(read("example2b.txt"), crlf(report + report + report + report));
 }
 
 TEST_F(Drivers, ADirectoryRunReportsEveryListedFileAndSkipsTheOneThatFails) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "platform/control_bar.h"
 #include "platform/mdi_frame.h"
@@ -85,6 +87,40 @@ TEST(PredictorCommands, EachEncoderFamilyPredictsIntoADocumentWindow) {
   running.choose("3-Average", "+ Real Linear");
   EXPECT_EQ(Read("example2b.txt"), "11.495  32  \r\n0.605  32  \r\n11.495  32  \r\n");
   EXPECT_EQ(running.documentTitles().size(), 4u);
+}
+
+// Without an input choice a command only records its run code: every menu
+// id against the code it runs.
+TEST(PredictorCommands, EveryPredictionCommandRecordsItsRunCode) {
+  RunningApp running;
+  running.app().Records().PredictParams.FileInput = 0;
+  running.app().Records().PredictParams.DirectoryInput = 0;
+  std::vector<std::pair<int, int>> cases;
+  const int modeIds[] = {555, 556, 557, 558, 559, 560, 561, 562, 563, 588, 589, 590, 591, 592,
+                         593, 594, 595, 596, 597, 598, 599, 600, 601, 602, 603, 604, 605};
+  for (int code = 1; code <= 27; ++code) cases.emplace_back(modeIds[code - 1], code);
+  const int averageModes[] = {1, 2, 3, 4, 5, 6, 10, 11, 12};
+  for (int i = 0; i < 9; ++i) {
+    cases.emplace_back(610 + i, 300 + averageModes[i]);
+    cases.emplace_back(620 + i, 1000 + averageModes[i]);
+  }
+  for (const auto& [id, code] : cases) {
+    predictionSettings.lastRunCode = 0;
+    EXPECT_TRUE(running.frame().sendCommand(id)) << id;
+    EXPECT_EQ(predictionSettings.lastRunCode, code) << id;
+  }
+  EXPECT_TRUE(running.documentTitles().empty());
+}
+
+// The exponential items run the exponential passes: the table shows grown values.
+TEST(PredictorCommands, TheExponentialAverageItemsTabulateGrownValues) {
+  RunningApp running;
+  RunningApp::writeFile("example2a.txt", alternating);
+  predictionSettings.trend = 2;
+  running.choose("3-Average", "+ Real Exponential");
+  EXPECT_EQ(predictionSettings.lastRunCode, 304);
+  EXPECT_EQ(Read("example2b.txt"), "11.495  16  \r\n69.6433  32  \r\n8005.46  16  \r\n");
+  EXPECT_EQ(running.documentTitles(), (Items{"example2b.txt"}));
 }
 
 TEST(PredictorCommands, AFailedPredictionShowsItsMessageAndOpensNothing) {
