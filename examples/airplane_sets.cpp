@@ -9,7 +9,7 @@
 #include "examples/data/airplane_rotation_scaling_images.h"
 #include "examples/data/airplane_scaling_images.h"
 #include "examples/data/airplane_training_images.h"
-#include "examples/generator_file.h"
+#include "engine/files/text_writer.h"
 
 namespace {
 
@@ -31,11 +31,11 @@ struct AirplaneVector {
 
 constexpr std::string_view kBlankLine = "  \n";
 
-void writeBlanks(GeneratorFile& file, int count) {
+void writeBlanks(TextWriter& file, int count) {
   for (int i = 0; i < count; ++i) file << ' ';
 }
 
-void writeVector(GeneratorFile& file, const AirplaneVector& vector) {
+void writeVector(TextWriter& file, const AirplaneVector& vector) {
   std::string classLine(kClassLineLength, vector.classIndex == kRecognitionClass ? 'x' : '0');
   if (vector.classIndex != kRecognitionClass) classLine[static_cast<std::size_t>(vector.classIndex)] = '1';
   file << classLine;
@@ -49,7 +49,7 @@ void writeVector(GeneratorFile& file, const AirplaneVector& vector) {
   }
 }
 
-void writeVectors(GeneratorFile& file, std::span<const AirplaneVector> vectors) {
+void writeVectors(TextWriter& file, std::span<const AirplaneVector> vectors) {
   for (std::size_t i = 0; i < vectors.size(); ++i) {
     if (i > 0) {
       for (int line = 0; line < vectors[i - 1].blankLinesAfter; ++line) file << kBlankLine;
@@ -137,7 +137,7 @@ constexpr std::string_view kClassList[] = {
 
 // The header of the scaling test's files, which the rotation test's training
 // and retraining files share.
-void writeScalingHeader(GeneratorFile& file, std::string_view fileKind) {
+void writeScalingHeader(TextWriter& file, std::string_view fileKind) {
   file << " * \n 2D Scaling Symmetry \n " << " 40 x 40 image Recognition\n  " << fileKind << " \n "
        << kAddAtEnd;
   for (std::string_view text : kSettingsAdvice) file << text;
@@ -147,7 +147,7 @@ void writeScalingHeader(GeneratorFile& file, std::string_view fileKind) {
 
 // The header of the rotation test's recognition file and of both rotation and
 // scaling files.
-void writeRotationHeader(GeneratorFile& file, std::string_view title, std::string_view fileKind,
+void writeRotationHeader(TextWriter& file, std::string_view title, std::string_view fileKind,
                          std::string_view note, std::string_view scalingChecks) {
   file << title << " 40 x 40 image Recognition\n  " << fileKind << " \n " << note;
   for (std::string_view text : kSettingsAdvice) file << text;
@@ -157,55 +157,55 @@ void writeRotationHeader(GeneratorFile& file, std::string_view title, std::strin
 constexpr std::string_view kCheckScaling = " check x-scaling symmetry\n check y-scaling symmetry \n check rotation\n";
 
 int writeTrainingFile(const std::string& name, std::span<const AirplaneVector> vectors, auto writeHeader) {
-  GeneratorFile file(name);
-  if (!file.opened()) return 1;
+  TextWriter file(name);
+  if (!file.isOpen()) return 1;
   writeHeader(file);
   file << kNeurons << "\n\n";
   writeVectors(file, vectors);
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 int writeRecognitionFile(std::span<const AirplaneVector> vectors, auto writeHeader) {
-  GeneratorFile file(engineSettings.recognitionFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.recognitionFileName);
+  if (!file.isOpen()) return 1;
   writeHeader(file);
   writeVectors(file, vectors);
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 }  // namespace
 
 int GenerateAirplaneTrn() {
   return writeTrainingFile(engineSettings.trainingFileName, kTraining,
-                           [](GeneratorFile& file) { writeScalingHeader(file, "Training Data File"); });
+                           [](TextWriter& file) { writeScalingHeader(file, "Training Data File"); });
 }
 
 int GenerateAirplaneRtn() {
   return writeTrainingFile(engineSettings.retrainingFileName, kRetraining,
-                           [](GeneratorFile& file) { writeScalingHeader(file, "Retraining Data File"); });
+                           [](TextWriter& file) { writeScalingHeader(file, "Retraining Data File"); });
 }
 
 int GenerateAirplaneScalingRec() {
   return writeRecognitionFile(kScalingRecognition,
-                              [](GeneratorFile& file) { writeScalingHeader(file, "Recognition Data File"); });
+                              [](TextWriter& file) { writeScalingHeader(file, "Recognition Data File"); });
 }
 
 int GenerateAirplaneRotationRec() {
-  return writeRecognitionFile(kRotationRecognition, [](GeneratorFile& file) {
+  return writeRecognitionFile(kRotationRecognition, [](TextWriter& file) {
     writeRotationHeader(file, " * \n 2D Rotation and Translation Symmetry \n ", "Recognition Data File", kAddAtEnd,
                         " uncheck x-scaling symmetry\n uncheck y-scaling symmetry \n check rotation\n");
   });
 }
 
 int GenerateAirplaneRotScalingTrn() {
-  return writeTrainingFile(engineSettings.trainingFileName, kRotationScalingTraining, [](GeneratorFile& file) {
+  return writeTrainingFile(engineSettings.trainingFileName, kRotationScalingTraining, [](TextWriter& file) {
     writeRotationHeader(file, " * \n 2D Ratation + Scaling Symmetry \n ", "Training Data File",
                         " To run this example, your hard disk should have 180MB free space. \n \n ", kCheckScaling);
   });
 }
 
 int GenerateAirplaneRotScalingRec() {
-  return writeRecognitionFile(kRotationScalingRecognition, [](GeneratorFile& file) {
+  return writeRecognitionFile(kRotationScalingRecognition, [](TextWriter& file) {
     writeRotationHeader(file, " * \n 2D Rotation + Scaling Symmetry \n ", "Recognition Data File", kAddAtEnd,
                         kCheckScaling);
   });

@@ -7,7 +7,7 @@
 #include "engine/settings.h"
 #include "examples/data/character_5x7.h"
 #include "examples/data/character_8x8.h"
-#include "examples/generator_file.h"
+#include "engine/files/text_writer.h"
 
 namespace {
 
@@ -26,17 +26,17 @@ std::string classField(int classes, int classIndex) {
 }
 
 // The class field on a line of its own, then each image row indented by two tabs.
-void write5x7(GeneratorFile& file, const Character5x7& character) {
+void write5x7(TextWriter& file, const Character5x7& character) {
   file << classField(kClasses5x7, character.classIndex) << "\n";
   for (std::string_view row : character.rows) file << "\t\t" << row << "\n";
 }
 
-void write5x7(GeneratorFile& file, std::span<const Character5x7> characters) {
+void write5x7(TextWriter& file, std::span<const Character5x7> characters) {
   for (const auto& character : characters) write5x7(file, character);
 }
 
 // The image rows first, then the class field indented by two tabs.
-void write8x8(GeneratorFile& file, std::span<const Character8x8> characters) {
+void write8x8(TextWriter& file, std::span<const Character8x8> characters) {
   for (const auto& character : characters) {
     for (unsigned row : character.rows) {
       for (unsigned bit = 0x80; bit != 0; bit >>= 1) file << ((row & bit) != 0 ? '1' : '0');
@@ -62,20 +62,20 @@ constexpr std::string_view kAdvice8x8[] = {
 // file has one, then the vectors.
 int write8x8File(const std::string& name, std::string_view title, std::span<const Character8x8> characters,
                  bool withCount) {
-  GeneratorFile file(name);
-  if (!file.opened()) return 1;
+  TextWriter file(name);
+  if (!file.isOpen()) return 1;
   file << " * \n 8 x8 Character Recognition\n  " << title << " \n ";
   for (std::string_view text : kAdvice8x8) file << text;
   if (withCount) file << kNeurons8x8 << "\n\n";
   write8x8(file, characters);
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 }  // namespace
 
 int GenerateCharacter5x7Trn() {
-  GeneratorFile file(engineSettings.trainingFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.trainingFileName);
+  if (!file.isOpen()) return 1;
   file << " * \n Character Recognition Training  \n " << " Add your data at the end \n *\n " << "\n\n"
        << kNeurons5x7 << "\n\n";
   const std::span<const Character5x7> table = examples::data::kCharacter5x7Training;
@@ -84,23 +84,23 @@ int GenerateCharacter5x7Trn() {
   write5x7(file, table.first(repeatEnd));
   write5x7(file, table.subspan(repeatFirst, repeatEnd - repeatFirst));
   write5x7(file, table.subspan(repeatEnd));
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 int GenerateCharacter5x7Rtn() {
-  GeneratorFile file(engineSettings.retrainingFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.retrainingFileName);
+  if (!file.isOpen()) return 1;
   file << " * \n Character Recognition : ReTraining\n * \n\n46 \n\n";
   write5x7(file, examples::data::kCharacter5x7Retraining);
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 int GenerateCharacter5x7Rec() {
-  GeneratorFile file(engineSettings.recognitionFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.recognitionFileName);
+  if (!file.isOpen()) return 1;
   file << " *\nCharacter Recognition : Recognition\n*\n\n";
   write5x7(file, examples::data::kCharacter5x7Recognition);
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 int GenerateCharacter8x8Trn() {

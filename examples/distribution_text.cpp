@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/settings.h"
-#include "examples/generator_file.h"
+#include "engine/files/text_writer.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ constexpr Line kExplanation[] = {
 // Blanks after pattern j, by j mod 9.
 constexpr int kPatternBlanks[] = {31, 34, 37, 40, 43, 46, 49, 30, 33};
 
-void WriteLine(GeneratorFile& file, std::string_view text, int trailingBlanks) {
+void WriteLine(TextWriter& file, std::string_view text, int trailingBlanks) {
   file << text << std::string(static_cast<std::size_t>(trailingBlanks), ' ') << '\n';
 }
 
@@ -66,8 +66,8 @@ std::string PatternOf(int j, int groups) {
 }  // namespace
 
 int WriteDistributionFile(int groups) {
-  GeneratorFile file(engineSettings.distributionFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.distributionFileName);
+  if (!file.isOpen()) return 1;
   for (const Line& line : kExplanation) WriteLine(file, line.text, line.trailingBlanks);
   WriteLine(file, TitleOf(groups), 11);
   WriteLine(file, "*", 52);
@@ -75,5 +75,5 @@ int WriteDistributionFile(int groups) {
   for (int g = 0; g < groups; ++g) patterns *= 3;
   WriteLine(file, std::to_string(3 * groups) + " " + std::to_string(patterns), 53);
   for (int j = 0; j < patterns; ++j) WriteLine(file, PatternOf(j, groups), kPatternBlanks[j % 9]);
-  return file.finish();
+  return file.close() ? 0 : 1;
 }

@@ -5,7 +5,7 @@
 
 #include "engine/settings.h"
 #include "examples/example_setups.h"
-#include "examples/generator_file.h"
+#include "engine/files/text_writer.h"
 #include "examples/state_code.h"
 
 namespace {
@@ -42,8 +42,8 @@ constexpr std::string_view kRecognitionVector[] = {
 }  // namespace
 
 int GenerateDynamicSystemTrn() {
-  GeneratorFile file(engineSettings.trainingFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.trainingFileName);
+  if (!file.isOpen()) return 1;
   WritePieces(file, kComment);
   std::vector<State> states{{1, 0, 0}};
   while (states.size() < kTrajectoryLength) {
@@ -53,12 +53,12 @@ int GenerateDynamicSystemTrn() {
   for (const State& s : states) file << s[0] << "  " << s[1] << "  " << s[2] << '\n';
   WriteTrajectoryEnd(file, 210);
   WriteWindows(file, states, kWindow, kTrainingVectors);
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 int GenerateDynamicSystemUsd() {
-  GeneratorFile file(engineSettings.distributionFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.distributionFileName);
+  if (!file.isOpen()) return 1;
   StoreSetUp({21, 42, 63, 84, 21, std::nullopt, -1, -1, -1, -1});
   WritePieces(file, kComment);
   file << "\n * \n" << "21" << "     " << "343" << "\n\n";
@@ -70,14 +70,14 @@ int GenerateDynamicSystemUsd() {
       }
     }
   }
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 int GenerateDynamicSystemRec() {
-  GeneratorFile file(engineSettings.recognitionFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.recognitionFileName);
+  if (!file.isOpen()) return 1;
   WritePieces(file, kComment);
   file << "\n * \n";
   for (int copy = 0; copy < 2; ++copy) WritePieces(file, kRecognitionVector);
-  return file.finish();
+  return file.close() ? 0 : 1;
 }

@@ -7,7 +7,7 @@
 #include "engine/settings.h"
 #include "engine/store/random_generator.h"
 #include "examples/example_setups.h"
-#include "examples/generator_file.h"
+#include "engine/files/text_writer.h"
 #include "examples/state_code.h"
 
 namespace {
@@ -61,8 +61,8 @@ std::vector<State> Trajectory() {
 }  // namespace
 
 int GenerateMarkovChainTrn() {
-  GeneratorFile file(engineSettings.trainingFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.trainingFileName);
+  if (!file.isOpen()) return 1;
   StoreSetUp({35, 70, 105, 140, 35, std::nullopt, -1, -1, -1, -1});
   WritePieces(file, kComment);
   const std::vector<State> states = Trajectory();
@@ -71,12 +71,12 @@ int GenerateMarkovChainTrn() {
   }
   WriteTrajectoryEnd(file, 175);
   WriteWindows(file, states, kWindow, kTrainingVectors);
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 int GenerateMarkovChainUsd() {
-  GeneratorFile file(engineSettings.distributionFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.distributionFileName);
+  if (!file.isOpen()) return 1;
   WritePieces(file, kComment);
   file << "\n * \n" << "35" << "     " << "3675" << "\n\n";
   for (int x = 0; x < 7; ++x) {
@@ -91,16 +91,16 @@ int GenerateMarkovChainUsd() {
       }
     }
   }
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 int GenerateMarkovChainRec() {
-  GeneratorFile file(engineSettings.recognitionFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.recognitionFileName);
+  if (!file.isOpen()) return 1;
   WritePieces(file, kComment);
   file << "\n * \n"
        << "\n  0111111 1000000 1000000 0000001 1000000 \n  0111111 0111111 1000000 0000011 0000001 "
           "\n  0011111 0111111 0000001 0000111 0000011 \n  0011111 0011111 0000001 0001111 1000000 "
        << "\n xxxxxxx xxxxxxx xxxxxxx xxxxxxx xxxxxxx\n";
-  return file.finish();
+  return file.close() ? 0 : 1;
 }

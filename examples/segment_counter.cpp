@@ -7,7 +7,7 @@
 
 #include "engine/settings.h"
 #include "engine/store/random_generator.h"
-#include "examples/generator_file.h"
+#include "engine/files/text_writer.h"
 #include "examples/settings.h"
 #include "examples/vector_limits.h"
 
@@ -29,7 +29,7 @@ std::string_view TitleOf(CounterFile kind) {
   return {};
 }
 
-void WriteComment(GeneratorFile& file, CounterFile kind) {
+void WriteComment(TextWriter& file, CounterFile kind) {
   file << " * \n" << TitleOf(kind) << "\n  "
        << "\n This example count the number of segments "
        << "\n For example, 111100111 has two segment: 1111 and 111"
@@ -67,7 +67,7 @@ int DrawSegments(std::string& row, int gapBound) {
   return count;
 }
 
-void WriteRow(GeneratorFile& file, const std::string& row) {
+void WriteRow(TextWriter& file, const std::string& row) {
   for (std::size_t i = 0; i < row.size(); ++i) {
     file << row[i];
     if (i + 1 == kLineBreak) file << "\n  ";
@@ -85,8 +85,8 @@ int Generate(CounterFile kind) {
   const std::string& name = kind == CounterFile::Training     ? engineSettings.trainingFileName
                             : kind == CounterFile::Retraining ? engineSettings.retrainingFileName
                                                               : engineSettings.recognitionFileName;
-  GeneratorFile file(name);
-  if (!file.opened()) return 1;
+  TextWriter file(name);
+  if (!file.isOpen()) return 1;
 
   const int length = exampleSettings.counterClassBits + exampleSettings.counterBits;
   WriteComment(file, kind);
@@ -106,7 +106,7 @@ int Generate(CounterFile kind) {
     if ((r + 1) % period == 0) gapBound = static_cast<int>(gapBound * 0.65);
     gapBound = std::max(gapBound, 4);
   }
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/settings.h"
 #include "engine/store/random_generator.h"
 #include "examples/distribution_text.h"
-#include "examples/generator_file.h"
+#include "engine/files/text_writer.h"
 #include "examples/random_bit.h"
 #include "examples/settings.h"
 #include "examples/vector_limits.h"
@@ -107,7 +107,7 @@ void MarkOpenBits(std::string& row, std::uint64_t groups, ShifterFile kind) {
   for (std::uint64_t i = first; i < first + count && i < row.size(); ++i) row[i] = 'x';
 }
 
-void WriteOneGroupRow(GeneratorFile& file, const std::string& row) {
+void WriteOneGroupRow(TextWriter& file, const std::string& row) {
   const std::uint64_t n = exampleSettings.shifterBits;
   for (std::uint64_t i = 0; i < row.size(); ++i) {
     file << row[i];
@@ -119,7 +119,7 @@ void WriteOneGroupRow(GeneratorFile& file, const std::string& row) {
   file << '\n';
 }
 
-void WriteRow(GeneratorFile& file, const std::string& row, std::uint64_t groups) {
+void WriteRow(TextWriter& file, const std::string& row, std::uint64_t groups) {
   const std::uint64_t n = exampleSettings.shifterBits;
   const std::uint64_t classes = 3 * groups;
   for (std::uint64_t i = 0; i < row.size(); ++i) {
@@ -144,8 +144,8 @@ int GenerateDataFile(int groups, ShifterFile kind) {
   if (!ShifterSizeSupported(groups)) return 1;
   const bool training = kind == ShifterFile::Training;
   if (groups > 1 && !training) StoreBreaks(groups, kind);
-  GeneratorFile file(FileNameOf(kind));
-  if (!file.opened()) return 1;
+  TextWriter file(FileNameOf(kind));
+  if (!file.isOpen()) return 1;
   if (training) StoreBreaks(groups, kind);
 
   const auto k = static_cast<std::uint64_t>(groups);
@@ -165,7 +165,7 @@ int GenerateDataFile(int groups, ShifterFile kind) {
       WriteRow(file, row, k);
     }
   }
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 }  // namespace

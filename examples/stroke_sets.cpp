@@ -6,7 +6,7 @@
 
 #include "engine/settings.h"
 #include "engine/store/random_generator.h"
-#include "examples/generator_file.h"
+#include "engine/files/text_writer.h"
 #include "examples/stroke_images.h"
 
 namespace {
@@ -53,7 +53,7 @@ class StrokeVector {
     for (int i = 0; i < count; ++i) image_[static_cast<std::size_t>(draw(cells))] = '1';
   }
 
-  void write(GeneratorFile& file, bool leadingBreak) const {
+  void write(TextWriter& file, bool leadingBreak) const {
     const auto width = static_cast<std::size_t>(set_.width);
     if (leadingBreak) file << "\n";
     if (!classField_.empty()) {
@@ -80,7 +80,7 @@ int drawShift(int width) {
   return width * dy + dx;
 }
 
-void writeHeader(GeneratorFile& file, Texts header) {
+void writeHeader(TextWriter& file, Texts header) {
   for (std::string_view text : header) file << text;
 }
 
@@ -88,8 +88,8 @@ void writeHeader(GeneratorFile& file, Texts header) {
 // last, each with its class.
 int writeClassVectors(const std::string& name, Texts header, const StrokeSet& set, unsigned first,
                       unsigned last, StrokeStyle style) {
-  GeneratorFile file(name);
-  if (!file.opened()) return 1;
+  TextWriter file(name);
+  if (!file.isOpen()) return 1;
   writeHeader(file, header);
   file << set.neurons() << "\n\n";
   for (unsigned c = first; c <= last; ++c) {
@@ -98,7 +98,7 @@ int writeClassVectors(const std::string& name, Texts header, const StrokeSet& se
     vector.setClass(c);
     vector.write(file, false);
   }
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 int writeTraining(Texts header, const StrokeSet& set) {
@@ -113,8 +113,8 @@ int writeRetraining(Texts header, const StrokeSet& set, StrokeStyle style) {
 // Recognition of the 19 x 19 sets: each combination chosen with chance 1/200,
 // combination 0 never written; one to ten noise cells among the first 357.
 int writeNoisyRecognition(Texts header, const StrokeSet& set) {
-  GeneratorFile file(engineSettings.recognitionFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.recognitionFileName);
+  if (!file.isOpen()) return 1;
   writeHeader(file, header);
   for (unsigned c = 0; c < set.combinations(); ++c) {
     if (draw(200) != 0 || c == 0) continue;
@@ -123,7 +123,7 @@ int writeNoisyRecognition(Texts header, const StrokeSet& set) {
     examples::setStrokes(vector.image(), set.width, c, set.bits, StrokeStyle::standard, 0);
     vector.write(file, false);
   }
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 constexpr std::string_view kAddAtEnd = " Add your data at the end \n \n ";
@@ -153,8 +153,8 @@ constexpr std::string_view kRetrievalAdvice[] = {
 // Retrieval training and retraining: each combination, 0 included, chosen
 // with chance 1/350 and shifted.
 int writeRetrievalSamples(const std::string& name, std::string_view title) {
-  GeneratorFile file(name);
-  if (!file.opened()) return 1;
+  TextWriter file(name);
+  if (!file.isOpen()) return 1;
   file << title;
   for (std::string_view text : kRetrievalAdvice) file << text;
   file << kRetrieval.neurons() << "\n\n";
@@ -165,7 +165,7 @@ int writeRetrievalSamples(const std::string& name, std::string_view title) {
     examples::setStrokes(vector.image(), kRetrieval.width, c, kRetrieval.bits, StrokeStyle::standard, shift);
     vector.write(file, false);
   }
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 }  // namespace
@@ -214,8 +214,8 @@ int GenerateStroke127Rtn() {
 // Each combination, 0 included, chosen with chance 1/24, shifted and drawn
 // with thick strokes.
 int GenerateStroke127Rec() {
-  GeneratorFile file(engineSettings.recognitionFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.recognitionFileName);
+  if (!file.isOpen()) return 1;
   writeHeader(file, {" * \n 32 x 32 Character Recognition\n  Training Data File \n ", kAddAtEnd, " \n*\n\n"});
   for (unsigned c = 0; c < kSet127.combinations(); ++c) {
     if (draw(24) != 0) continue;
@@ -224,7 +224,7 @@ int GenerateStroke127Rec() {
     examples::setStrokes(vector.image(), kSet127.width, c, kSet127.bits, StrokeStyle::thick, shift);
     vector.write(file, false);
   }
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 int GenerateRetrievalTrn() {
@@ -242,8 +242,8 @@ int GenerateRetrievalRtn() {
 // Every non-empty combination, with one to twenty noise cells among the first
 // 1021 and a shift; no class field, and each vector opens with a line break.
 int GenerateRetrievalRec() {
-  GeneratorFile file(engineSettings.recognitionFileName);
-  if (!file.opened()) return 1;
+  TextWriter file(engineSettings.recognitionFileName);
+  if (!file.isOpen()) return 1;
   file << " * \n 32 x 32 Character Image Retrieval \n  Recognition Data File \n "
        << " Add your data at the end \n \n *";
   for (unsigned c = 1; c < kRetrieval.combinations(); ++c) {
@@ -253,5 +253,5 @@ int GenerateRetrievalRec() {
     examples::setStrokes(vector.image(), kRetrieval.width, c, kRetrieval.bits, StrokeStyle::standard, shift);
     vector.write(file, true);
   }
-  return file.finish();
+  return file.close() ? 0 : 1;
 }

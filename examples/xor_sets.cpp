@@ -5,16 +5,16 @@
 #include <string_view>
 
 #include "engine/settings.h"
-#include "examples/generator_file.h"
+#include "engine/files/text_writer.h"
 
 namespace {
 
 // Writes the pieces one after the other into the named file.
 int WriteText(const std::string& name, std::initializer_list<std::string_view> pieces) {
-  GeneratorFile file(name);
-  if (!file.opened()) return 1;
+  TextWriter file(name);
+  if (!file.isOpen()) return 1;
   for (std::string_view piece : pieces) file << piece;
-  return file.finish();
+  return file.close() ? 0 : 1;
 }
 
 constexpr std::string_view kConversion =

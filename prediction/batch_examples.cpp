@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "prediction/settings.h"
-#include "prediction/text_writer.h"
+#include "engine/files/text_writer.h"
 
 namespace {
 

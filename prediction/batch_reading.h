@@ -4,7 +4,7 @@
 #include <string>
 
 #include "prediction/text_reader.h"
-#include "prediction/text_writer.h"
+#include "engine/files/text_writer.h"
 
 // A word of a batch file: the characters up to the next white space.
 struct BatchWord {

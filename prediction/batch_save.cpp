@@ -6,7 +6,7 @@
 
 #include "prediction/batch_files.h"
 #include "prediction/settings.h"
-#include "prediction/text_writer.h"
+#include "engine/files/text_writer.h"
 
 namespace {
 

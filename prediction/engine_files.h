@@ -7,7 +7,7 @@
 
 #include "prediction/history_rows.h"
 #include "prediction/text_reader.h"
-#include "prediction/text_writer.h"
+#include "engine/files/text_writer.h"
 
 // The four engine files an encoder writes, under the engine's current names.
 class EngineFiles {

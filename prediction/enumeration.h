@@ -4,7 +4,7 @@
 #include <string>
 
 #include "prediction/engine_files.h"
-#include "prediction/text_writer.h"
+#include "engine/files/text_writer.h"
 
 // The candidates of the enumerative encoding: every combination of levels.
 

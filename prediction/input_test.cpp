@@ -9,7 +9,7 @@
 #include "prediction/number_reader.h"
 #include "prediction/settings.h"
 #include "prediction/text_reader.h"
-#include "prediction/text_writer.h"
+#include "engine/files/text_writer.h"
 
 namespace {
 

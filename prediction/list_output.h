@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prediction/text_writer.h"
+#include "engine/files/text_writer.h"
 
 // The output of one Directory Input run: every report of the run goes into
 // it, one after another. Opened on the results file by the driver that

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-// Writes a text file of this program's kind: each "\n" becomes CR LF, real
+// Writes a text file of this program's kind (the predictor's engine files and
+// reports, the example generators' data files): each "\n" becomes CR LF, real
 // numbers are written in general format with 6 significant digits, whole
 // numbers in decimal. Buffered; a failed write is remembered, so `close`
 // (and `good`) tell whether everything reached the file. Closes the file on
@@ -35,6 +37,13 @@ class TextWriter {
   TextWriter& operator<<(std::string_view text);
   TextWriter& operator<<(char c) {
     put(c);
+    return *this;
+  }
+  // A whole number in decimal.
+  template <std::integral Whole>
+    requires(!std::same_as<Whole, char> && !std::same_as<Whole, bool>)
+  TextWriter& operator<<(Whole value) {
+    whole(static_cast<std::int64_t>(value));
     return *this;
   }
 

@@ -1,4 +1,4 @@
-#include "prediction/text_writer.h"
+#include "engine/files/text_writer.h"
 
 #include <charconv>
 
