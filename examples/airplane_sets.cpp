@@ -140,9 +140,9 @@ constexpr std::string_view kClassList[] = {
 void writeScalingHeader(GeneratorFile& file, std::string_view fileKind) {
   file << " * \n 2D Scaling Symmetry \n " << " 40 x 40 image Recognition\n  " << fileKind << " \n "
        << kAddAtEnd;
-  for (std::string_view text : kSettingsAdvice) file << text;
+  WritePieces(file, kSettingsAdvice);
   file << " check x-scaling symmetry\n check y-scaling symmetry \n" << " classes: \n\n";
-  for (std::string_view text : kClassList) file << text;
+  WritePieces(file, kClassList);
 }
 
 // The header of the rotation test's recognition file and of both rotation and
@@ -150,7 +150,7 @@ void writeScalingHeader(GeneratorFile& file, std::string_view fileKind) {
 void writeRotationHeader(GeneratorFile& file, std::string_view title, std::string_view fileKind,
                          std::string_view note, std::string_view scalingChecks) {
   file << title << " 40 x 40 image Recognition\n  " << fileKind << " \n " << note;
-  for (std::string_view text : kSettingsAdvice) file << text;
+  WritePieces(file, kSettingsAdvice);
   file << scalingChecks << "  \n*\n\n";
 }
 

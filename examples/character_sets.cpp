@@ -65,7 +65,7 @@ int write8x8File(const std::string& name, std::string_view title, std::span<cons
   GeneratorFile file(name);
   if (!file.opened()) return 1;
   file << " * \n 8 x8 Character Recognition\n  " << title << " \n ";
-  for (std::string_view text : kAdvice8x8) file << text;
+  WritePieces(file, kAdvice8x8);
   if (withCount) file << kNeurons8x8 << "\n\n";
   write8x8(file, characters);
   return file.finish();

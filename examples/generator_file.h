@@ -33,3 +33,9 @@ class GeneratorFile {
   std::FILE* file_ = nullptr;
   bool failed_ = false;
 };
+
+// Text pieces written one after the other.
+template <typename Pieces>
+void WritePieces(GeneratorFile& file, const Pieces& pieces) {
+  for (std::string_view piece : pieces) file << piece;
+}

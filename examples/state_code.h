@@ -30,11 +30,5 @@ void WriteWindows(GeneratorFile& file, const States& states, std::size_t window,
   }
 }
 
-// Text pieces written one after the other.
-template <typename Pieces>
-void WritePieces(GeneratorFile& file, const Pieces& pieces) {
-  for (std::string_view piece : pieces) file << piece;
-}
-
 // The end of the comment section after a trajectory, then the neuron count.
 inline void WriteTrajectoryEnd(GeneratorFile& file, int neurons) { file << " \n\n\n * \n\n\n" << neurons << "\n\n"; }

@@ -13,7 +13,7 @@ namespace {
 int WriteText(const std::string& name, std::initializer_list<std::string_view> pieces) {
   GeneratorFile file(name);
   if (!file.opened()) return 1;
-  for (std::string_view piece : pieces) file << piece;
+  WritePieces(file, pieces);
   return file.finish();
 }
 
