@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/settings.h"
+#include "examples/class_field.h"
 #include "examples/data/airplane_rotation_images.h"
 #include "examples/data/airplane_rotation_scaling_images.h"
 #include "examples/data/airplane_scaling_images.h"
@@ -36,9 +37,7 @@ void writeBlanks(GeneratorFile& file, int count) {
 }
 
 void writeVector(GeneratorFile& file, const AirplaneVector& vector) {
-  std::string classLine(kClassLineLength, vector.classIndex == kRecognitionClass ? 'x' : '0');
-  if (vector.classIndex != kRecognitionClass) classLine[static_cast<std::size_t>(vector.classIndex)] = '1';
-  file << classLine;
+  file << ClassField(kClassLineLength, vector.classIndex);
   writeBlanks(file, vector.trailingBlanks);
   file << "\n";
   for (int i = 0; i < vector.blankLinesAfterClass; ++i) file << kBlankLine;
