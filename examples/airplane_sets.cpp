@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "engine/settings.h"
+#include "examples/class_field.h"
 #include "examples/data/airplane_rotation_images.h"
 #include "examples/data/airplane_rotation_scaling_images.h"
 #include "examples/data/airplane_scaling_images.h"
 #include "examples/data/airplane_training_images.h"
-#include "engine/files/text_writer.h"
+#include "examples/text_pieces.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ void writeBlanks(TextWriter& file, int count) {
 }
 
 void writeVector(TextWriter& file, const AirplaneVector& vector) {
-  std::string classLine(kClassLineLength, vector.classIndex == kRecognitionClass ? 'x' : '0');
-  if (vector.classIndex != kRecognitionClass) classLine[static_cast<std::size_t>(vector.classIndex)] = '1';
-  file << classLine;
+  file << ClassField(kClassLineLength, vector.classIndex);
   writeBlanks(file, vector.trailingBlanks);
   file << "\n";
   for (int i = 0; i < vector.blankLinesAfterClass; ++i) file << kBlankLine;
@@ -140,9 +139,9 @@ constexpr std::string_view kClassList[] = {
 void writeScalingHeader(TextWriter& file, std::string_view fileKind) {
   file << " * \n 2D Scaling Symmetry \n " << " 40 x 40 image Recognition\n  " << fileKind << " \n "
        << kAddAtEnd;
-  for (std::string_view text : kSettingsAdvice) file << text;
+  WritePieces(file, kSettingsAdvice);
   file << " check x-scaling symmetry\n check y-scaling symmetry \n" << " classes: \n\n";
-  for (std::string_view text : kClassList) file << text;
+  WritePieces(file, kClassList);
 }
 
 // The header of the rotation test's recognition file and of both rotation and
@@ -150,7 +149,7 @@ void writeScalingHeader(TextWriter& file, std::string_view fileKind) {
 void writeRotationHeader(TextWriter& file, std::string_view title, std::string_view fileKind,
                          std::string_view note, std::string_view scalingChecks) {
   file << title << " 40 x 40 image Recognition\n  " << fileKind << " \n " << note;
-  for (std::string_view text : kSettingsAdvice) file << text;
+  WritePieces(file, kSettingsAdvice);
   file << scalingChecks << "  \n*\n\n";
 }
 

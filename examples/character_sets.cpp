@@ -5,29 +5,22 @@
 #include <string_view>
 
 #include "engine/settings.h"
+#include "examples/class_field.h"
 #include "examples/data/character_5x7.h"
 #include "examples/data/character_8x8.h"
-#include "engine/files/text_writer.h"
+#include "examples/text_pieces.h"
 
 namespace {
 
 using examples::data::Character5x7;
 using examples::data::Character8x8;
 
-constexpr int kClasses5x7 = 11;
-constexpr int kClasses8x8 = 10;
-
-// One-hot class field; every character 'x' for a class left to the engine.
-std::string classField(int classes, int classIndex) {
-  if (classIndex < 0) return std::string(static_cast<std::size_t>(classes), 'x');
-  std::string field(static_cast<std::size_t>(classes), '0');
-  field[static_cast<std::size_t>(classIndex)] = '1';
-  return field;
-}
+constexpr std::size_t kClasses5x7 = 11;
+constexpr std::size_t kClasses8x8 = 10;
 
 // The class field on a line of its own, then each image row indented by two tabs.
 void write5x7(TextWriter& file, const Character5x7& character) {
-  file << classField(kClasses5x7, character.classIndex) << "\n";
+  file << ClassField(kClasses5x7, character.classIndex) << "\n";
   for (std::string_view row : character.rows) file << "\t\t" << row << "\n";
 }
 
@@ -42,7 +35,7 @@ void write8x8(TextWriter& file, std::span<const Character8x8> characters) {
       for (unsigned bit = 0x80; bit != 0; bit >>= 1) file << ((row & bit) != 0 ? '1' : '0');
       file << "\n";
     }
-    file << "\t\t" << classField(kClasses8x8, character.classIndex) << "\n";
+    file << "\t\t" << ClassField(kClasses8x8, character.classIndex) << "\n";
   }
 }
 
@@ -65,7 +58,7 @@ int write8x8File(const std::string& name, std::string_view title, std::span<cons
   TextWriter file(name);
   if (!file.isOpen()) return 1;
   file << " * \n 8 x8 Character Recognition\n  " << title << " \n ";
-  for (std::string_view text : kAdvice8x8) file << text;
+  WritePieces(file, kAdvice8x8);
   if (withCount) file << kNeurons8x8 << "\n\n";
   write8x8(file, characters);
   return file.close() ? 0 : 1;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/files/text_writer.h"
+#include "examples/text_pieces.h"
 
 // A small whole number of a finite system as seven neurons and a blank: 0 as
 // "1000000 ", v above 0 as 7 - v zeros and v ones, so that every code holds
@@ -28,12 +28,6 @@ void WriteWindows(TextWriter& file, const States& states, std::size_t window, st
     for (std::size_t i = w; i < w + window; ++i) WriteStateCodes(file, states[i]);
     file << '\n';
   }
-}
-
-// Text pieces written one after the other.
-template <typename Pieces>
-void WritePieces(TextWriter& file, const Pieces& pieces) {
-  for (std::string_view piece : pieces) file << piece;
 }
 
 // The end of the comment section after a trajectory, then the neuron count.

@@ -6,7 +6,7 @@
 
 #include "engine/settings.h"
 #include "engine/store/random_generator.h"
-#include "engine/files/text_writer.h"
+#include "examples/text_pieces.h"
 #include "examples/stroke_images.h"
 
 namespace {
@@ -80,17 +80,13 @@ int drawShift(int width) {
   return width * dy + dx;
 }
 
-void writeHeader(TextWriter& file, Texts header) {
-  for (std::string_view text : header) file << text;
-}
-
 // Training and retraining vectors of a character set: combinations first to
 // last, each with its class.
 int writeClassVectors(const std::string& name, Texts header, const StrokeSet& set, unsigned first,
                       unsigned last, StrokeStyle style) {
   TextWriter file(name);
   if (!file.isOpen()) return 1;
-  writeHeader(file, header);
+  WritePieces(file, header);
   file << set.neurons() << "\n\n";
   for (unsigned c = first; c <= last; ++c) {
     StrokeVector vector(set, '0');
@@ -115,7 +111,7 @@ int writeRetraining(Texts header, const StrokeSet& set, StrokeStyle style) {
 int writeNoisyRecognition(Texts header, const StrokeSet& set) {
   TextWriter file(engineSettings.recognitionFileName);
   if (!file.isOpen()) return 1;
-  writeHeader(file, header);
+  WritePieces(file, header);
   for (unsigned c = 0; c < set.combinations(); ++c) {
     if (draw(200) != 0 || c == 0) continue;
     StrokeVector vector(set, 'x');
@@ -156,7 +152,7 @@ int writeRetrievalSamples(const std::string& name, std::string_view title) {
   TextWriter file(name);
   if (!file.isOpen()) return 1;
   file << title;
-  for (std::string_view text : kRetrievalAdvice) file << text;
+  WritePieces(file, kRetrievalAdvice);
   file << kRetrieval.neurons() << "\n\n";
   for (unsigned c = 0; c < kRetrieval.combinations(); ++c) {
     if (draw(350) != 0) continue;
@@ -216,7 +212,7 @@ int GenerateStroke127Rtn() {
 int GenerateStroke127Rec() {
   TextWriter file(engineSettings.recognitionFileName);
   if (!file.isOpen()) return 1;
-  writeHeader(file, {" * \n 32 x 32 Character Recognition\n  Training Data File \n ", kAddAtEnd, " \n*\n\n"});
+  WritePieces(file, Texts{" * \n 32 x 32 Character Recognition\n  Training Data File \n ", kAddAtEnd, " \n*\n\n"});
   for (unsigned c = 0; c < kSet127.combinations(); ++c) {
     if (draw(24) != 0) continue;
     StrokeVector vector(kSet127, 'x');

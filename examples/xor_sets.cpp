@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/settings.h"
-#include "engine/files/text_writer.h"
+#include "examples/text_pieces.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 int WriteText(const std::string& name, std::initializer_list<std::string_view> pieces) {
   TextWriter file(name);
   if (!file.isOpen()) return 1;
-  for (std::string_view piece : pieces) file << piece;
+  WritePieces(file, pieces);
   return file.close() ? 0 : 1;
 }
 
