@@ -52,26 +52,26 @@ const Recognition* RecognitionOf(int id) {
   return nullptr;
 }
 
-void CmRecognize(ShellServices& services, const Recognition& recognition) {
-  const int result = recognition.operation(recognition.argument);
-  const bool userDefined = recognition.id == 487 || recognition.id == 488;
-  if (userDefined && result == 4) return Ask(services, 487);
+// The box of a recognition's result; doneCode is the one of a recognition that ran through.
+void ReportRecognition(ShellServices& services, int result, int doneCode) {
   switch (result) {
     case 2: return Ask(services, 344);
     case 3: return Ask(services, 345);
     case 1: return Inform(services, 39);
-    default: return Inform(services, 38);
+    default: return Inform(services, doneCode);
   }
+}
+
+void CmRecognize(ShellServices& services, const Recognition& recognition) {
+  const int result = recognition.operation(recognition.argument);
+  const bool userDefined = recognition.id == 487 || recognition.id == 488;
+  if (userDefined && result == 4) return Ask(services, 487);
+  ReportRecognition(services, result, 38);
 }
 
 void CmRun(ShellServices& services) {
   if (kv_train(engineSettings.symmetryType) == 1) return Inform(services, 33);
-  switch (kv_RunRecognition(0)) {
-    case 2: return Ask(services, 344);
-    case 3: return Ask(services, 345);
-    case 1: return Inform(services, 39);
-    default: return Inform(services, 37);
-  }
+  ReportRecognition(services, kv_RunRecognition(0), 37);
 }
 
 void CmTrain(ShellServices& services) { Inform(services, kv_train(engineSettings.symmetryType) == 1 ? 33 : 32); }
