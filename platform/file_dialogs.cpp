@@ -7,10 +7,9 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTreeView>
 #include <algorithm>
-#include <memory>
-#include <QStringList>
 
 #include "platform/font_qt.h"
 #include "platform/text_qt.h"
@@ -54,16 +53,17 @@ void sizeToShowColumns(QFileDialog& dialog) {
   if (list == nullptr || files == nullptr || dialog.layout() == nullptr) return;
   dialog.resize(dialog.sizeHint());
   dialog.layout()->activate();
-  auto fitted = std::make_shared<bool>(false);
-  QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog, list, fitted] {
-    if (*fitted) return;
-    *fitted = true;
-    QHeaderView* header = list->header();
-    for (int column = 1; column < header->count(); ++column) {
-      header->resizeSection(column, std::max(header->sectionSize(column), static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column)));
-    }
-    widenForColumns(dialog, *list);
-  });
+  QObject::connect(
+      files, &QFileSystemModel::directoryLoaded, &dialog,
+      [&dialog, list] {
+        QHeaderView* header = list->header();
+        for (int column = 1; column < header->count(); ++column) {
+          header->resizeSection(column, std::max(header->sectionSize(column),
+                                                 static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column)));
+        }
+        widenForColumns(dialog, *list);
+      },
+      Qt::SingleShotConnection);
 }
 
 std::optional<std::string> runFileDialog(Window* owner, const std::string& filter, const std::string& caption,

@@ -34,12 +34,11 @@ class LineWidths::LongLine {
     const int tailLength = std::clamp(edit.unchangedTail, 0, shortest - first);
     const int delta = newLength - length_;
     const auto byColumn = [](const Stretch& s, int column) { return s.column < column; };
-    const auto keptEnd = std::upper_bound(stretches_.begin(), stretches_.end(), first,
-                                          [](int column, const Stretch& s) { return column < s.column; });
+    const auto keptEnd = FirstAfterColumn(first);
     const auto tailBegin =
-        std::max(keptEnd, std::lower_bound(stretches_.begin(), stretches_.end(), length_ - tailLength, byColumn));
-    const std::vector<Stretch> tail(tailBegin, stretches_.end());
-    stretches_.erase(keptEnd, stretches_.end());
+        std::max(keptEnd, std::lower_bound(stretches_.cbegin(), stretches_.cend(), length_ - tailLength, byColumn));
+    const std::vector<Stretch> tail(tailBegin, stretches_.cend());
+    stretches_.erase(keptEnd, stretches_.cend());
     length_ = newLength;
 
     const int x = MeasureTo(line, tail.empty() ? newLength : tail.front().column + delta, layout);
@@ -66,26 +65,15 @@ class LineWidths::LongLine {
     return width_;
   }
 
-  Mark AtOrBefore(int column) const {
-    const auto after = std::upper_bound(stretches_.begin(), stretches_.end(), column,
-                                        [](int c, const Stretch& s) { return c < s.column; });
-    const Stretch& s = after == stretches_.begin() ? stretches_.front() : *(after - 1);
-    return {s.column, s.x};
-  }
+  Mark AtOrBefore(int column) const { return StartBefore(FirstAfterColumn(column)); }
 
   // The start of the first stretch that starts right of x, or the line's end.
   int EndRightOf(int x) const {
-    const auto after = std::upper_bound(stretches_.begin(), stretches_.end(), x,
-                                        [](int value, const Stretch& s) { return value < s.x; });
+    const auto after = FirstRightOf(x);
     return after == stretches_.end() ? length_ : after->column;
   }
 
-  Mark LeftOf(int x) const {
-    const auto after = std::upper_bound(stretches_.begin(), stretches_.end(), x,
-                                        [](int value, const Stretch& s) { return value < s.x; });
-    const Stretch& s = after == stretches_.begin() ? stretches_.front() : *(after - 1);
-    return {s.column, s.x};
-  }
+  Mark LeftOf(int x) const { return StartBefore(FirstRightOf(x)); }
 
  private:
   struct Stretch {
@@ -93,6 +81,21 @@ class LineWidths::LongLine {
     int x = 0;
     bool tab = false;  // a tab stands between this stretch's start and the next one's
   };
+  using Stretches = std::vector<Stretch>;
+
+  Stretches::const_iterator FirstAfterColumn(int column) const {
+    return std::upper_bound(stretches_.begin(), stretches_.end(), column,
+                            [](int c, const Stretch& s) { return c < s.column; });
+  }
+  Stretches::const_iterator FirstRightOf(int x) const {
+    return std::upper_bound(stretches_.begin(), stretches_.end(), x,
+                            [](int value, const Stretch& s) { return value < s.x; });
+  }
+  // The start of the stretch before `after` (the first stretch when none is).
+  Mark StartBefore(Stretches::const_iterator after) const {
+    const Stretch& s = after == stretches_.begin() ? stretches_.front() : *(after - 1);
+    return {s.column, s.x};
+  }
 
   // Measures from the last stretch's start to column `end`, placing a stretch every kStretch characters;
   // returns the x at `end`.
@@ -110,7 +113,7 @@ class LineWidths::LongLine {
     return x;
   }
 
-  std::vector<Stretch> stretches_{Stretch{}};
+  Stretches stretches_{Stretch{}};
   int length_ = 0;
   int width_ = 0;
 };
@@ -183,20 +186,22 @@ void LineWidths::Update(const LineStore& lines, int first, int last, const Layou
   }
 }
 
+const LineWidths::LongLine* LineWidths::IndexOf(int line) const {
+  return line >= 0 && line < Count() ? longLines_[static_cast<std::size_t>(line)].get() : nullptr;
+}
+
 LineWidths::Mark LineWidths::MarkAtOrBefore(int line, int column) const {
-  if (line < 0 || line >= Count()) return {};
-  const LongLine* index = longLines_[static_cast<std::size_t>(line)].get();
+  const LongLine* index = IndexOf(line);
   return index != nullptr ? index->AtOrBefore(column) : Mark{};
 }
 
 LineWidths::Mark LineWidths::MarkLeftOf(int line, int x) const {
-  if (line < 0 || line >= Count()) return {};
-  const LongLine* index = longLines_[static_cast<std::size_t>(line)].get();
+  const LongLine* index = IndexOf(line);
   return index != nullptr ? index->LeftOf(x) : Mark{};
 }
 
 LineWidths::Span LineWidths::SpanBetween(const LineStore& lines, int line, int left, int right) const {
-  const LongLine* index = line >= 0 && line < Count() ? longLines_[static_cast<std::size_t>(line)].get() : nullptr;
+  const LongLine* index = IndexOf(line);
   if (index == nullptr) return {0, 0, lines.Length(line)};
   const Mark first = index->LeftOf(left);
   return {first.column, first.x, std::min(index->EndRightOf(right), lines.Length(line))};

@@ -71,6 +71,8 @@ class LineWidths {
 
   void Add(int width) { ++counts_[width]; }
   void Remove(int width);
+  // The index of a long line; none for a short line or one out of range.
+  const LongLine* IndexOf(int line) const;
   // Measures the line anew (indexing it when it is long) and returns its width.
   int Measure(const LineStore& lines, int line, const Layout& layout);
 
