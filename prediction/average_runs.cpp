@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "prediction/average_steps.h"
-#include "prediction/floating_point.h"
 #include "prediction/prediction_drivers.h"
 #include "prediction/prediction_steps.h"
 #include "prediction/settings.h"
@@ -11,13 +10,9 @@
 
 namespace {
 
+// The first pass trains the engine; later passes recognise with it.
 int Pass(int mode, int pass, ReportForm form) {
-  MaskFloatingPointExceptions();
-  const auto runMode = RunModeOf(mode);
-  if (!runMode) return 0;
-  if (pass == 0 && EncodeAndTrain(*runMode) != 0) return 0;
-  if (Recognise() != 0) return 0;
-  return ReportStep(*runMode, form, pass) == 0 ? 1 : 0;
+  return PredictionChain(mode, form, pass, pass == 0) == 0 ? 1 : 0;
 }
 
 struct Runner {

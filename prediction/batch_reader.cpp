@@ -24,7 +24,7 @@ void ReadInputNames(BatchReading& batch, int files, PredictionLink& link) {
   settings.inputFileList.clear();
   for (int i = 0; i < files; ++i) {
     const std::string name = batch.readWord().text;
-    if (!TextReader(hostPath(name)).isOpen()) continue;
+    if (!CanRead(name)) continue;
     settings.inputFileList.push_back(name);
     batch.echo() << name << "\n";
   }

@@ -19,8 +19,6 @@ bool CanWrite(const std::string& name) {
   return true;
 }
 
-bool CanRead(const std::string& name) { return TextReader(hostPath(name)).isOpen(); }
-
 bool ValidRunCode(std::int64_t code) {
   const std::int64_t mode = code % 100, steps = code / 100;
   if (!RunModeOf(static_cast<int>(mode)) || steps < 0 || steps > 99) return false;

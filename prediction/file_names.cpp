@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "prediction/text_reader.h"
+
 std::string hostPath(std::string_view name) {
   std::string path(name);
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
 }
+
+bool CanRead(std::string_view name) { return TextReader(hostPath(name)).isOpen(); }

@@ -9,3 +9,6 @@
 // separator. The names themselves are kept as written (reports and batch
 // files show them unchanged).
 std::string hostPath(std::string_view name);
+
+// Whether the named file can be opened for reading under its host path.
+bool CanRead(std::string_view name);

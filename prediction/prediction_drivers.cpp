@@ -1,23 +1,11 @@
 #include "prediction/prediction_drivers.h"
 
-#include "prediction/floating_point.h"
 #include "prediction/list_output.h"
 #include "prediction/prediction_steps.h"
 #include "prediction/settings.h"
 #include "services/shell_services.h"
 
 namespace {
-
-// The chain of one prediction: 0, a message code, or questionAsked.
-int PredictionChain(int code, ReportForm form) {
-  MaskFloatingPointExceptions();
-  const auto mode = RunModeOf(code);
-  if (!mode) return 555;
-  int message = EncodeAndTrain(*mode);
-  if (message == 0) message = Recognise();
-  if (message == 0) message = ReportStep(*mode, form, -1);
-  return message;
-}
 
 void ShowResults() {
   MessageCode = 553;
@@ -27,7 +15,7 @@ void ShowResults() {
 }  // namespace
 
 void PredictFile(int code) {
-  const int message = PredictionChain(code, ReportForm::file);
+  const int message = PredictionChain(code, ReportForm::file, -1, true);
   if (message == questionAsked) return;
   if (message != 0) {
     MessageCode = message;
@@ -37,7 +25,7 @@ void PredictFile(int code) {
   ShowResults();
 }
 
-void PredictListed(int code) { PredictionChain(code, ReportForm::list); }
+void PredictListed(int code) { PredictionChain(code, ReportForm::list, -1, true); }
 
 int OpenListOutput() {
   if (listOutput.isOpen()) return 3;

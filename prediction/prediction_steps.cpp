@@ -3,6 +3,7 @@
 #include "engine/recognition/recognition_drivers.h"
 #include "engine/settings.h"
 #include "engine/training/training.h"
+#include "prediction/floating_point.h"
 #include "services/shell_services.h"
 
 namespace {
@@ -41,4 +42,14 @@ int Recognise() {
 
 int ReportStep(const RunMode& mode, ReportForm form, int pass) {
   return StepMessage(RunReport(mode, form, pass));
+}
+
+int PredictionChain(int code, ReportForm form, int pass, bool train) {
+  MaskFloatingPointExceptions();
+  const auto mode = RunModeOf(code);
+  if (!mode) return 555;
+  int message = train ? EncodeAndTrain(*mode) : 0;
+  if (message == 0) message = Recognise();
+  if (message == 0) message = ReportStep(*mode, form, pass);
+  return message;
 }

@@ -18,3 +18,8 @@ int Recognise();
 
 // The mode's report: 0, or 555, 556, 46.
 int ReportStep(const RunMode& mode, ReportForm form, int pass);
+
+// One run of the code's mode with floating-point exceptions masked: encode
+// and train (when `train`), recognise, then report pass `pass` in the form.
+// 0, 555 for a code outside 1 .. 27, or the failing step's message.
+int PredictionChain(int code, ReportForm form, int pass, bool train);
