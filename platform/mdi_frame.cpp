@@ -207,7 +207,7 @@ bool MdiClient::closeAll() {
     if (Window* document = windowOf(widget)) document->impl().closeApproved = true;
     frame->close();
     // The approval is for this close only.
-    if (Window* document = widget ? windowOf(widget) : nullptr) document->impl().closeApproved = false;
+    if (Window* document = windowOf(widget)) document->impl().closeApproved = false;
   }
   return impl_->area->subWindowList().isEmpty();
 }
