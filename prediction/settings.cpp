@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "prediction/file_names.h"
+#include "prediction/input/file_names.h"
 
 PredictionSettings predictionSettings;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog_template.h"
+#include "platform/dialogs/dialog_template.h"
 
 // Dialog resources of the parameter dialogs.
 namespace dlg {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/menu.h"
+#include "platform/app/menu.h"
 
 // Menu 100 of the main window: the popups of the menu bar in order.
 const std::vector<platform::MenuItem>& MainMenu();

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/application.h"
+#include "platform/app/application.h"
 
 // The application object of a benchmark program, on the offscreen platform unless told otherwise.
 inline platform::Application& BenchApplication() {

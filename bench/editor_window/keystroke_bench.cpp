@@ -11,7 +11,7 @@
 
 #include "bench_application.h"
 #include "editor/window/tamrix_window.h"
-#include "platform/keys.h"
+#include "platform/app/keys.h"
 
 namespace {
 

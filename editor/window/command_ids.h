@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/commands.h"
+#include "platform/app/commands.h"
 
 // Command ids answered by the editor window and the document window.
 namespace editor::command {

@@ -5,10 +5,10 @@
 
 #include "editor/model/document.h"
 #include "editor/window/line_widths.h"
-#include "platform/device_context.h"
-#include "platform/find_replace_dialog.h"
-#include "platform/font.h"
-#include "platform/window.h"
+#include "platform/paint/device_context.h"
+#include "platform/dialogs/find_replace_dialog.h"
+#include "platform/paint/font.h"
+#include "platform/windows/window.h"
 
 namespace editor {
 

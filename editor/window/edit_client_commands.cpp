@@ -1,8 +1,8 @@
 #include "editor/window/command_ids.h"
 #include "editor/window/edit_client.h"
-#include "platform/application.h"
-#include "platform/clipboard.h"
-#include "platform/message_box.h"
+#include "platform/app/application.h"
+#include "platform/paint/clipboard.h"
+#include "platform/dialogs/message_box.h"
 
 namespace editor {
 

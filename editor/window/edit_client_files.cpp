@@ -1,7 +1,7 @@
 #include "editor/window/edit_client.h"
-#include "platform/application.h"
-#include "platform/file_dialogs.h"
-#include "platform/message_box.h"
+#include "platform/app/application.h"
+#include "platform/dialogs/file_dialogs.h"
+#include "platform/dialogs/message_box.h"
 
 namespace editor {
 namespace {

@@ -1,5 +1,5 @@
 #include "editor/window/edit_client.h"
-#include "platform/application.h"
+#include "platform/app/application.h"
 
 namespace editor {
 

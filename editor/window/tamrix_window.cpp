@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "editor/window/command_ids.h"
-#include "platform/application.h"
-#include "platform/file_dialogs.h"
-#include "platform/menu.h"
-#include "platform/status_fields.h"
+#include "platform/app/application.h"
+#include "platform/dialogs/file_dialogs.h"
+#include "platform/app/menu.h"
+#include "platform/windows/status_fields.h"
 
 namespace editor {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "editor/window/edit_client.h"
-#include "platform/font.h"
+#include "platform/paint/font.h"
 
 namespace editor {
 

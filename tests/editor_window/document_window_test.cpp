@@ -6,7 +6,7 @@
 
 #include "editor/window/command_ids.h"
 #include "editor_fixture.h"
-#include "platform/window_widget.h"
+#include "platform/windows/window_widget.h"
 #include "test_application.h"
 
 namespace {

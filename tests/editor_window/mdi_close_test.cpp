@@ -4,7 +4,7 @@
 
 #include "editor/window/command_ids.h"
 #include "editor_fixture.h"
-#include "platform/mdi_frame.h"
+#include "platform/windows/mdi_frame.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPixmap>
 
 #include "editor_fixture.h"
-#include "platform/device_context_qt.h"
+#include "platform/paint/device_context_qt.h"
 
 namespace {
 

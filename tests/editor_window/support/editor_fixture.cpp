@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/window_widget.h"
+#include "platform/windows/window_widget.h"
 #include "test_application.h"
 
 void EditorWindowTest::SetUp() {

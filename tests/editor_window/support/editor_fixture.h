@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/window/tamrix_window.h"
-#include "platform/status_fields.h"
+#include "platform/windows/status_fields.h"
 
 // Status fields that remember what the document windows wrote.
 class RecordingStatusFields : public platform::StatusFields {

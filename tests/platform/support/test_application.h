@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/application.h"
+#include "platform/app/application.h"
 
 // The one application object of a test program (windows need it), created on first use.
 platform::Application& testApplication();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/application_services.h"
+#include "shell/app/application_services.h"
 
 // A user interface that records every box and document, and answers each
 // dialog by running a scripted edit of its transfer.

@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <fstream>
 
-#include "platform/mdi_frame.h"
-#include "platform/mdi_frame_qt.h"
+#include "platform/windows/mdi_frame.h"
+#include "platform/windows/mdi_frame_qt.h"
 #include "recording_ui.h"
-#include "shell/program_parts.h"
+#include "shell/app/program_parts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "case_directory.h"
-#include "shell/tamrix_app.h"
+#include "shell/app/tamrix_app.h"
 
 class QMainWindow;
 class QMenu;

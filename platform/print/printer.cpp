@@ -1,0 +1,105 @@
+#include "platform/print/printer.h"
+
+#include <QAbstractPrintDialog>
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QScreen>
+
+#include "platform/paint/device_context_qt.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/print/printer_qt.h"
+#include "platform/paint/text_qt.h"
+
+namespace platform {
+namespace {
+
+Size screenDotsPerInch() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {96, 96};
+  return {qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY())};
+}
+
+// Every page of the printout on the printer; false when painting could not start.
+bool printPages(QPrinter& printer, Printout& printout, Size pageSize) {
+  const int pages = printout.beginPrinting(pageSize);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRect device = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QRectF target(0, 0, device.width(), device.height());
+  for (int page = 1; page <= pages; ++page) {
+    if (page > 1 && !printer.newPage()) return false;
+    paintPrintoutPage(painter, target, pageSize, printout, page, pages, DeviceKind::Printer);
+  }
+  return painter.end();
+}
+
+}  // namespace
+
+void paintPrintoutPage(QPainter& painter, const QRectF& target, Size pageSize, Printout& printout, int page,
+                       int pages, DeviceKind kind) {
+  if (page < 1 || page > pages || pageSize.width <= 0 || pageSize.height <= 0) return;
+  painter.save();
+  painter.setClipRect(target);
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / pageSize.width, target.height() / pageSize.height);
+  DeviceContext dc = makeDeviceContext(painter, kind);
+  printout.printPage(dc, page);
+  painter.restore();
+}
+
+Printer::Printer() : impl_(std::make_unique<Impl>()) {}
+Printer::~Printer() = default;
+
+bool Printer::usable() const { return impl_->printer.isValid(); }
+
+bool Printer::print(Printout& printout, const std::string& title) {
+  QPrinter& printer = impl_->printer;
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  // The whole document is printed: no page range, selection or current page to choose.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  // The toolkit's own dialog shows its range box whatever the options say.
+  if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->setEnabled(false);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setDocName(latin1ToQString(title));
+  if (printPages(printer, printout, pageSizeInScreenPixels())) return true;
+  showMessage(nullptr, "The document could not be printed.", "Print", MessageButtons::Ok, MessageIcon::Exclamation);
+  return false;
+}
+
+bool Printer::printToPdf(Printout& printout, const std::string& title, const std::string& pdfPath) {
+  QPrinter& printer = impl_->printer;
+  const QPrinter::OutputFormat format = printer.outputFormat();
+  const QString fileName = printer.outputFileName();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdfPath));
+  printer.setDocName(latin1ToQString(title));
+  const bool printed = printPages(printer, printout, pageSizeInScreenPixels());
+  printer.setOutputFormat(format);
+  printer.setOutputFileName(fileName);
+  return printed;
+}
+
+void Printer::setup() {
+  QPageSetupDialog dialog(&impl_->printer, QApplication::activeWindow());
+  dialog.exec();
+}
+
+Size Printer::pageSizeInDevicePixels() const {
+  const QRect page = impl_->printer.pageLayout().paintRectPixels(impl_->printer.resolution());
+  return {page.width(), page.height()};
+}
+
+Size Printer::pageSizeInScreenPixels() const {
+  // One unit of the page is one screen pixel, to the nearest pixel.
+  const Size device = pageSizeInDevicePixels();
+  const Size screen = screenDotsPerInch();
+  const long long resolution = std::max(1, impl_->printer.resolution());
+  const auto toScreen = [resolution](int pixels, int dotsPerInch) {
+    return static_cast<int>((static_cast<long long>(pixels) * dotsPerInch + resolution / 2) / resolution);
+  };
+  return {toScreen(device.width, screen.width), toScreen(device.height, screen.height)};
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/windows/status_bar.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QStyle>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/windows/mdi_frame_qt.h"
+#include "platform/paint/text_qt.h"
+
+namespace platform {
+namespace {
+
+// The indicator texts in the order of the bar.
+constexpr std::array<const char*, 3> kIndicatorTexts = {"CAPS", "NUM", "OVR"};
+
+QLabel* recessedLabel(QWidget* parent, int widthInCharacters) {
+  auto* label = new QLabel(parent);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFixedWidth(QFontMetrics(label->font()).averageCharWidth() * widthInCharacters +
+                       2 * label->frameWidth() + 4);
+  return label;
+}
+
+}  // namespace
+
+struct StatusBar::Impl : QObject {
+  QStatusBar* bar = nullptr;
+  std::vector<QLabel*> fields;  // position 0 is the message field
+  std::array<QLabel*, 3> indicators{};
+  std::array<bool, 3> on{};
+
+  // The fields behind the message field, left to right, as the bar shows them.
+  std::vector<QLabel*> fixedFields() const {
+    std::vector<QLabel*> fixed(fields.begin() + 1, fields.end());
+    fixed.insert(fixed.end(), indicators.begin(), indicators.end());
+    return fixed;
+  }
+  // In a bar too narrow for all of them, the fields that do not fit drop out from the right; the message
+  // field takes what is left.
+  void fitFields() {
+    // The room right of where the message field starts, less the size grip and a margin as wide as the
+    // bar's spacing; each field takes its width and one spacing.
+    const int spacing = std::max(6, bar->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, bar));
+    int room = bar->contentsRect().width() - 3 - spacing;
+    if (bar->isSizeGripEnabled()) room -= bar->style()->pixelMetric(QStyle::PM_SizeGripSize, nullptr, bar);
+    for (QLabel* field : fixedFields()) {
+      room -= field->width() + spacing;
+      field->setVisible(room >= 0);
+    }
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == bar && event->type() == QEvent::Resize) fitFields();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+StatusBar::StatusBar(MdiFrame& frame) : impl_(std::make_unique<Impl>()) {
+  QMainWindow* window = mainWindowOf(frame);
+  impl_->bar = window->statusBar();
+  impl_->bar->setSizeGripEnabled(true);
+  auto* message = new QLabel(impl_->bar);
+  message->setObjectName(QStringLiteral("status-message"));
+  // A long hint is cut off rather than widen the bar.
+  message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  impl_->bar->addWidget(message, 1);
+  impl_->fields.push_back(message);
+  for (std::size_t i = 0; i < kIndicatorTexts.size(); ++i) {
+    QLabel* indicator = recessedLabel(impl_->bar, 5);
+    indicator->setObjectName(QStringLiteral("status-indicator-%1").arg(QString::fromLatin1(kIndicatorTexts[i])));
+    impl_->bar->addPermanentWidget(indicator);
+    impl_->indicators[i] = indicator;
+  }
+  impl_->bar->installEventFilter(impl_.get());
+}
+
+StatusBar::~StatusBar() = default;
+
+int StatusBar::addTextField(int widthInCharacters) {
+  QLabel* field = recessedLabel(impl_->bar, widthInCharacters);
+  // Text fields stand behind the message field and before the indicators
+  // (the bar counts the message field among its items).
+  field->setObjectName(QStringLiteral("status-field-%1").arg(impl_->fields.size()));
+  impl_->bar->insertPermanentWidget(static_cast<int>(impl_->fields.size()), field);
+  impl_->fields.push_back(field);
+  impl_->fitFields();
+  return static_cast<int>(impl_->fields.size()) - 1;
+}
+
+void StatusBar::setFieldText(int position, const std::string& text) {
+  if (position < 0 || position >= static_cast<int>(impl_->fields.size())) return;
+  impl_->fields[position]->setText(latin1ToQString(text));
+}
+
+std::string StatusBar::fieldText(int position) const {
+  if (position < 0 || position >= static_cast<int>(impl_->fields.size())) return {};
+  return qStringToLatin1(impl_->fields[position]->text());
+}
+
+void StatusBar::setIndicator(Indicator indicator, bool on) {
+  const auto index = static_cast<std::size_t>(indicator);
+  impl_->on[index] = on;
+  impl_->indicators[index]->setText(on ? QString::fromLatin1(kIndicatorTexts[index]) : QString());
+}
+
+bool StatusBar::indicatorOn(Indicator indicator) const { return impl_->on[static_cast<std::size_t>(indicator)]; }
+
+}  // namespace platform

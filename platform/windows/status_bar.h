@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/windows/status_fields.h"
+
+// The status bar at the bottom of a frame: the message field (position 0),
+// text fields behind it, then the caps-lock, num-lock and overtype
+// indicators, each showing its text only while on.
+namespace platform {
+
+class MdiFrame;
+
+class StatusBar : public StatusFields {
+ public:
+  explicit StatusBar(MdiFrame& frame);
+  ~StatusBar() override;
+
+  // Adds a recessed, centred text field so many characters wide; returns its
+  // position.
+  int addTextField(int widthInCharacters);
+
+  void setFieldText(int position, const std::string& text) override;
+  std::string fieldText(int position) const;
+  void setIndicator(Indicator indicator, bool on) override;
+  bool indicatorOn(Indicator indicator) const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,3 +1,0 @@
-#include "prediction/list_output.h"
-
-TextWriter listOutput;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "prediction/runs/prediction_link.h"
+
+// One prediction by a run code 1 .. 27 (see run_codes.h): encode, train,
+// recognise, report. A failing step ends the chain with its message.
+
+// Stores the code as the last run code, then predicts the linked input file
+// (File Input) or every listed file into one list output (Directory Input);
+// with neither choice nothing more happens.
+void RunPrediction(int code, InputChoice choice);
+
+// One prediction on the linked input file into the results file: on
+// success the results file opens in a document window, else the failing
+// step's message is shown (a recognition failure asks its question only).
+// A code outside 1 .. 27 shows 555 and writes no file.
+void PredictFile(int code);
+
+// One prediction on the input file of a Directory Input run, reported into
+// the list output. Only the recognition questions are shown.
+void PredictListed(int code);
+
+// The list output of a Directory Input run on the results file (created or
+// truncated): 0, or 3 when it cannot be opened or is open already.
+int OpenListOutput();
+void CloseListOutput();
+
+// Makes each listed input file in turn, in list order, the input file and
+// calls `predict`, until it returns false. The input file name then holds
+// the last name visited.
+void ForEachListedFile(const std::function<bool()>& predict);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/application.h"
+#include "platform/windows/file_drop.h"
+#include "platform/windows/help_viewer.h"
+#include "platform/app/message_filter.h"
+#include "platform/print/printer.h"
+#include "shell/app/application_services.h"
+#include "shell/app/open_file_data.h"
+#include "shell/app/tamrix_mdi_client.h"
+
+namespace platform {
+class MdiFrame;
+class StatusBar;
+}  // namespace platform
+
+// The application object: the state every command shares, the main window,
+// the help keys, and the four services through which every subsystem talks
+// to the user.
+class tamrixApp : public platform::Application, public UserInterface {
+ public:
+  // The program's name, also the main window's title.
+  static constexpr const char* kName = "Quentivar Vantorique";
+  // The help file; it lies outside the program.
+  static constexpr const char* kHelpFile = "edit.hlp";
+
+  tamrixApp(int& argc, char** argv, DocumentFactory makeDocument, ServiceOperations operations);
+  ~tamrixApp() override;
+
+  // Creates and shows the main window and lets it accept dropped files.
+  void InitInstance();
+  // InitInstance, then the message loop until the main window closes;
+  // returns -1 when an exception ended it.
+  int Run();
+  // Shows the text of an exception that left a command, captioned
+  // "Exception", and ends the run with -1.
+  void EndWithException(const std::string& text);
+
+  // The close query of the main window: always allows the close.
+  bool CanClose();
+  // The per-message filter of the help keys; true when it consumed the message.
+  bool ProcessAppMsg(const platform::AppMessage& message);
+  // The same filter for a command about to run; true when it consumed it.
+  bool ProcessCommand(int commandId);
+
+  void CmHelpContents();
+  void CmHelpUsing();
+  void EvDropFiles(const std::vector<platform::FileDrop>& drop);
+  void OpenDroppedFiles(const std::vector<platform::FileDrop>& drop);
+
+  // The services' view of the windows.
+  int ShowBox(const std::string& caption, const std::string& text, Buttons buttons, Icon icon) override;
+  bool ExecuteDialog(const platform::DialogTemplate& dialog, const platform::DialogTransfer& transfer) override;
+  void OpenDocument(const std::string& fileName) override;
+
+  platform::MdiFrame* MainWindow() const { return frame_.get(); }
+  // The printer, made on first use.
+  platform::Printer& ThePrinter();
+  ApplicationServices& Services() { return services_; }
+  DialogRecords& Records() { return services_.records(); }
+
+  bool HelpUsed = false;
+  bool ContextHelpMode = false;
+  OpenSaveData FileData;
+  tamrixMDIClient* MDIClient = nullptr;
+  std::unique_ptr<platform::Printer> Printer;
+  int Printing = 0;
+  platform::StatusBar* StatusBar = nullptr;
+
+ private:
+  void InitMainWindow();
+  void BuildControlBar(platform::MdiFrame& frame);
+  bool ShowHelp(platform::HelpRequest request, int contextId = 0);
+  void EndContextHelp();
+
+  DocumentFactory makeDocument_;
+  ApplicationServices services_;
+  ShellServices* previousServices_ = nullptr;
+  std::unique_ptr<platform::MessageFilter> messageFilter_;
+  std::unique_ptr<platform::MdiFrame> frame_;
+  std::unique_ptr<tamrixMDIClient> client_;
+};

@@ -1,0 +1,63 @@
+#include "shell/commands/print_commands.h"
+
+#include "editor/window/tamrix_window.h"
+#include "platform/windows/mdi_frame.h"
+#include "platform/print/print_preview.h"
+#include "resources/command_ids.h"
+#include "shell/commands/printout.h"
+#include "shell/app/tamrix_app.h"
+
+namespace {
+
+// The active child and its document window, or none.
+struct ActiveDocument {
+  platform::MdiChild* child = nullptr;
+  editor::tamrixWindow* window = nullptr;
+};
+
+ActiveDocument ActiveDocumentOf(tamrixApp& app) {
+  platform::MdiChild* child = app.MainWindow()->client().activeChild();
+  if (child == nullptr) return {};
+  return {child, dynamic_cast<editor::tamrixWindow*>(child->client())};
+}
+
+// Document windows paint printed pages while the counter is raised.
+class PrintingRun {
+ public:
+  explicit PrintingRun(tamrixApp& app) : app_(app) { ++app_.Printing; }
+  ~PrintingRun() { --app_.Printing; }
+  PrintingRun(const PrintingRun&) = delete;
+  PrintingRun& operator=(const PrintingRun&) = delete;
+
+ private:
+  tamrixApp& app_;
+};
+
+void CmFilePrint(tamrixApp& app) {
+  const ActiveDocument document = ActiveDocumentOf(app);
+  if (document.window == nullptr) return;
+  APXPrintOut printout(*document.window);
+  PrintingRun run(app);
+  // The job is named after the document.
+  app.ThePrinter().print(printout, document.child->title());
+}
+
+void CmFilePrintPreview(tamrixApp& app) {
+  const ActiveDocument document = ActiveDocumentOf(app);
+  if (document.window == nullptr) return;
+  APXPrintOut printout(*document.window);
+  PrintingRun run(app);
+  platform::MdiClient& client = app.MainWindow()->client();
+  platform::runPrintPreview(*app.MainWindow(), app.ThePrinter(), printout,
+                            [&client] { client.runCommand(cmd::kFilePrint); });
+}
+
+}  // namespace
+
+void AddPrintCommands(tamrixApp& app) {
+  platform::MdiClient& client = app.MainWindow()->client();
+  const auto cePrint = [&app] { return ActiveDocumentOf(app).window != nullptr && app.ThePrinter().usable(); };
+  client.addCommand(cmd::kFilePrint, [&app] { CmFilePrint(app); }, cePrint);
+  client.addCommand(cmd::kFilePrintSetup, [&app] { app.ThePrinter().setup(); }, cePrint);
+  client.addCommand(cmd::kFilePrintPreview, [&app] { CmFilePrintPreview(app); }, cePrint);
+}

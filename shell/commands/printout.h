@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/print/printer.h"
+
+namespace editor {
+class tamrixWindow;
+}
+
+// The lines that fit a page of pageHeight for lines of lineHeight: the nearest whole number, at least 1, so
+// that a tiny page or a huge font still prints one line a page.
+int LinesPerPageOf(int pageHeight, int lineHeight);
+// The pages of a text of lines: lines / linesPerPage + 1 (a full last page is followed by an empty one).
+int PageCountOf(int lines, int linesPerPage);
+
+// A document printed as the window shows it: its display font, a page of lines at a time.
+class APXPrintOut : public platform::Printout {
+ public:
+  explicit APXPrintOut(editor::tamrixWindow& window) : Window(window) {}
+
+  int beginPrinting(platform::Size pageSize) override;
+  void printPage(platform::DeviceContext& dc, int page) override;
+
+  editor::tamrixWindow& Window;
+  int LinesPerPage = 1;
+  int PageCount = 1;
+};

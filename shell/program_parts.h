@@ -1,9 +1,0 @@
-#pragma once
-
-#include "shell/application_services.h"
-#include "shell/tamrix_mdi_client.h"
-
-// The program's own document windows and engine operations, as the
-// application object is given them.
-DocumentFactory ProgramDocuments();
-ServiceOperations ProgramOperations();

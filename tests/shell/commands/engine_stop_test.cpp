@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/store/dchar_list.h"
+#include "engine/store/operation_stop.h"
+#include "engine/store/pattern_store.h"
+#include "engine/training/training.h"
+#include "platform/windows/mdi_frame.h"
+#include "recording_ui.h"
+#include "running_app.h"
+#include "services/shell_services.h"
+
+namespace {
+
+constexpr const char* kStopText = "Out of memory: the network was cleared.";
+constexpr int kTrainLikeACommand = 9001;
+
+// A training file of two vectors of 20 neurons; its store needs a few values.
+void WriteTrainingFile() {
+  RunningApp::writeFile("example1.trn", "*\nset\n*\n20\n01100000001000000000\n11111111111111111111\n");
+}
+
+// The store that may hold only a few values stops every training, as one at
+// its 2^31-entry limit or out of memory does.
+class EngineStop : public ::testing::Test {
+ protected:
+  void SetUp() override { kv_TakeStopReason(); }
+  void TearDown() override {
+    engine::limitStoreGrowth(DCharList::kMaxValues);
+    kv_TakeStopReason();
+    kv_ClearNetwork();
+  }
+};
+
+TEST_F(EngineStop, TheServicesShowTheStopOnceInsteadOfTheFailureItBecame) {
+  CaseDirectory directory("qv_stop_");
+  WriteTrainingFile();
+  RecordingUi ui;
+  ApplicationServices services(ui, {});
+  engine::limitStoreGrowth(4);
+  ASSERT_EQ(kv_train(0), 1);
+  EXPECT_EQ(services.InformationBox(33), 0) << "no \"Please Test Training File\"";
+  EXPECT_EQ(services.QuestionBox(344), 0) << "no \"not trained\" question";
+  EXPECT_TRUE(ui.boxes.empty());
+  services.ReportStoppedEngine();
+  services.ReportStoppedEngine();
+  ASSERT_EQ(ui.boxes.size(), 1u) << "shown once";
+  EXPECT_EQ(ui.boxes[0].text, kStopText);
+  EXPECT_EQ(ui.boxes[0].caption, "Information");
+  services.InformationBox(33);
+  EXPECT_EQ(ui.boxes.size(), 2u) << "later failures are shown again";
+}
+
+TEST_F(EngineStop, EveryCommandTheFrameRoutesEndsWithTheStopOfItsEngineOperation) {
+  RunningApp running;
+  WriteTrainingFile();
+  // A document with unsaved text, which the stop must not cost.
+  running.choose("File", "New");
+  QTest::keyClicks(QApplication::focusWidget(), "unsaved");
+  // An engine command as the command table holds them: train, show the failure.
+  running.app().addCommand(kTrainLikeACommand, [] {
+    if (kv_train(0) != 0) {
+      MessageCode = 33;
+      InformationBox();
+    }
+  });
+  engine::limitStoreGrowth(4);
+  std::vector<BoxSeen> seen;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&seen] {
+    if (QWidget* modal = QApplication::activeModalWidget()) seen.push_back(ReadAndAnswer(modal, 0x400 /* Ok */));
+  });
+  closer.start(10);
+  EXPECT_TRUE(running.frame().sendCommand(kTrainLikeACommand));
+  closer.stop();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, kStopText);
+  EXPECT_TRUE(sizeList.IsEmpty());
+  EXPECT_TRUE(running.frame().isVisible());
+  EXPECT_EQ(running.documentTitles().size(), 1u);
+
+  // With room in the store the same command trains and shows nothing.
+  engine::limitStoreGrowth(DCharList::kMaxValues);
+  seen.clear();
+  closer.start(10);
+  EXPECT_TRUE(running.frame().sendCommand(kTrainLikeACommand));
+  running.settle();
+  closer.stop();
+  EXPECT_TRUE(seen.empty());
+  EXPECT_FALSE(sizeList.IsEmpty());
+}
+
+}  // namespace
