@@ -1,5 +1,8 @@
 #include "engine/recognition/distribution_table.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "engine/files/file_reading.h"
@@ -29,8 +32,13 @@ void DistributionTable::load() {
 
   bytesPerPattern_ = static_cast<std::size_t>((length_ + 7) / 8);
   std::vector<char> characters(static_cast<std::size_t>(length_));
-  // An allocation that fails stops the recognition at its entry point.
-  bits_.reserve(bytesPerPattern_ * static_cast<std::size_t>(*count));
+  // An allocation that fails stops the recognition at its entry point. The
+  // table holds no more patterns than the file has room for, whatever its
+  // header says: a pattern takes L characters of the file.
+  std::error_code error;
+  const std::uintmax_t fileSize = std::filesystem::file_size(engineSettings.distributionFileName, error);
+  const std::uintmax_t room = error ? 0 : fileSize / static_cast<std::uintmax_t>(length_);
+  bits_.reserve(bytesPerPattern_ * static_cast<std::size_t>(std::min<std::uintmax_t>(*count, room)));
   std::int32_t read = 0;
   for (; read < *count; ++read) {
     if (file.readNonBlank(characters.data(), characters.size()) != characters.size()) break;

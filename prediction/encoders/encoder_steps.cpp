@@ -22,9 +22,17 @@ int openSeriesAndAllFiles(TextReader& series, EngineFiles& files) {
 long long writeFileFrame(TextReader& series, EngineFiles& files, const std::function<std::string(std::uint32_t variables)>& patternCount) {
   PredictionSettings& settings = predictionSettings;
   files.copyComment(series);
+  // The count the input test has just passed; the file may have changed since.
+  const std::uint32_t tested = settings.variableCount;
   std::uint32_t variables = 0;
   readCount(series, variables);
   settings.variableCount = variables;
+  // Rows are kept, vectors built and the enumerative pattern count computed
+  // by the count: only one that passed the test's bounds may size them.
+  if (variables != tested) {
+    files.close();
+    return -1;
+  }
   const std::int64_t patternLength = static_cast<std::int64_t>(variables) * settings.precision;
   files.writeHeaders(patternLength * settings.trend, patternLength, patternCount(variables));
   if (variables >= 10000) {

@@ -25,7 +25,9 @@ int openSeriesAndAllFiles(TextReader& series, EngineFiles& files);
 // Copies the series' comment section into the engine files, reads the count
 // into predictionSettings.variableCount and writes the headers, with the
 // pattern count `patternCount` gives for that count. Returns the count, or
-// -1 (files closed) when it is 10,000 or more.
+// -1 (files closed) when it is 10,000 or more, or when it is not the count
+// the input test passed (the file changed since: nothing follows the
+// comment then).
 long long writeFileFrame(TextReader& series, EngineFiles& files, const std::function<std::string(std::uint32_t variables)>& patternCount);
 
 // Quantises rows with the current ranges and adds them to the engine files.

@@ -25,14 +25,16 @@ class AverageStep {
  public:
   AverageStep(int mode, int pass, bool growth)
       : settings_(predictionSettings), mode_(mode), pass_(pass), growth_(growth),
-        trend_(static_cast<std::size_t>(settings_.trend)), variables_(settings_.variableCount) {
-    settings_.reserveRanges(variables_);
-  }
+        trend_(static_cast<std::size_t>(settings_.trend)), variables_(settings_.variableCount) {}
 
-  // Whether pass k predicted a row.
+  // Whether pass k predicted a row. Nothing is sized before this is known:
+  // after a failed first pass the count of variables is whatever the input
+  // test refused, up to 4,294,967,295.
   bool predicted() const { return settings_.historyRows.value(trend_ - 1 + pass_, variables_) != 0; }
 
-  void writeRecognitionVector(TextWriter& out) const {
+  // Only after a predicted row, whose pass encoded this many variables.
+  void writeRecognitionVector(TextWriter& out) {
+    settings_.reserveRanges(variables_);
     const int levels = settings_.precision;
     const int layout = StepLayout(mode_, growth_);
     const std::vector<float> steps = currentSteps(variables_, levels);
@@ -95,7 +97,7 @@ class AverageStep {
 
 int RunStep(int mode, int pass, bool growth, bool list, bool final) {
   if (pass < 0) return 0;
-  const AverageStep step(mode, pass, growth);
+  AverageStep step(mode, pass, growth);
   TextWriter recognition(engineSettings.recognitionFileName);
   if (!recognition.isOpen()) return stepCannotWrite;
   TextWriter results;
@@ -126,5 +128,5 @@ void ClearHistory(int steps) {
   const PredictionSettings& settings = predictionSettings;
   const long long last = static_cast<long long>(settings.trend) + steps - 1;
   if (last < 0) return;
-  predictionSettings.historyRows.clear(0, static_cast<std::size_t>(last), settings.variableCount + 1);
+  predictionSettings.historyRows.clear(0, static_cast<std::size_t>(last), std::size_t{settings.variableCount} + 1);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/settings.h"
+#include "prediction/encoders/encoder_steps.h"
 #include "prediction/encoders/encoders.h"
 #include "scratch.h"
 
@@ -143,6 +144,30 @@ TEST_F(LinearEncoderTest, FileNamesAreTheCurrentOnesAndNotTruncated) {
   ASSERT_EQ(EncodeLinear(1), 0);
   EXPECT_TRUE(exists(longName + ".trn"));
   EXPECT_FALSE(exists("example1.trn"));
+}
+
+// The file changed after its test: 999 variables at trend 5 and precision
+// 10 would make vectors of 49,950 neurons out of a test that passed 50, and
+// 10 to the power of 4,294,967,295 enumerated patterns has no end.
+TEST_F(LinearEncoderTest, ACountOtherThanTheTestedOneEndsTheEncodingAfterTheComment) {
+  for (const char* count : {"999", "4294967295"}) {
+    SCOPED_TRACE(count);
+    write("example2a.txt", std::string("* c *\r\n") + count + "\r\n1 2 3 4 5\r\n");
+    predictionSettings.variableCount = 1;  // what the test passed
+    TextReader series(predictionSettings.inputFilePath());
+    EngineFiles files;
+    ASSERT_TRUE(files.openAll());
+    bool patternsCounted = false;
+    const auto patternCount = [&](std::uint32_t) {
+      patternsCounted = true;
+      return std::string();
+    };
+    EXPECT_EQ(writeFileFrame(series, files, patternCount), -1);
+    EXPECT_FALSE(patternsCounted);
+    EXPECT_TRUE(predictionSettings.variableMax.empty());
+    for (const char* name : {"example1.trn", "example1.rtn", "example1.rec", "example1.usd"})
+      EXPECT_EQ(read(name), "* c *");
+  }
 }
 
 TEST_F(LinearEncoderTest, WriteFailureIsReported) {
