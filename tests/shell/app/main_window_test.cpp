@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -281,6 +282,27 @@ TEST(MainWindow, AfterEscapeClosesAMenuTypingReachesTheDocumentAgain) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened by its mnemonic";
   EXPECT_EQ(QApplication::focusWidget(), document);
   EXPECT_EQ(running.app().StatusBar->fieldText(1), "1:2") << "the x went into the document";
+}
+
+// Data/Link chosen in its menu, where the item lies over the Link button:
+// the closing menu hands the mouse to the button and the dialog takes it at
+// once, and the toolkit leaves the button marked as under the mouse after the
+// mouse has gone. The bar sees that the mouse is elsewhere and the button
+// drops its hover look, without waiting for the mouse to pass over it again.
+TEST(MainWindow, AButtonMarkedUnderTheMouseThatIsElsewhereDropsItsHoverLook) {
+  RunningApp running;
+  auto* link = running.window()->findChild<QWidget*>(QStringLiteral("button-%1").arg(cmd::kDataLink));
+  ASSERT_NE(link, nullptr);
+  QCursor::setPos(running.window()->mapToGlobal(running.window()->rect().center()));
+  running.settle();
+  link->setAttribute(Qt::WA_UnderMouse);  // the state the toolkit left
+  running.frame().updateCommandStates();
+  EXPECT_FALSE(link->underMouse());
+
+  QCursor::setPos(link->mapToGlobal(link->rect().center()));
+  link->setAttribute(Qt::WA_UnderMouse);
+  running.frame().updateCommandStates();
+  EXPECT_TRUE(link->underMouse()) << "the mouse really is on it";
 }
 
 // Ctrl+F4 closes the active document after its close question, as an MDI
