@@ -34,6 +34,8 @@ struct PredictionSettings {
   HistoryRows historyRows;
   // Row k: the base values of exponential pass k, one column per variable.
   HistoryRows historyBases;
+  // Whether the last report found a candidate, that is made a prediction.
+  bool lastReportPredicted = false;
 
   // Directory input: the listed input files.
   std::vector<std::string> inputFileList;

@@ -83,6 +83,8 @@ bool TEditClient::CmFileSaveAs() {
 
 bool TEditClient::canClose() {
   if (!document_.Modified()) return true;
+  // The user sees which document the question is about.
+  bringToFront();
   const std::string caption = document_.FileName().empty() ? "Untitled" : document_.FileName();
   switch (platform::showMessage(this, "This file has changed. Do you want to save the changes?", caption,
                                 platform::MessageButtons::YesNoCancel)) {

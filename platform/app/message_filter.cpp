@@ -35,7 +35,8 @@ struct MessageFilter::Impl : QObject {
         return filter(message);
       }
       case QEvent::ApplicationDeactivate:
-        keysDown.clear();  // releases elsewhere are not seen
+      case QEvent::WindowBlocked:
+        keysDown.clear();  // releases elsewhere, or to a window a modal box blocks, are not seen
         return false;
       default: return false;
     }

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/app/icons.h"
@@ -56,6 +59,39 @@ QWidget* createControl(const DialogControl& control, QDialog& dialog) {
   return nullptr;
 }
 
+// Whether the control shows a text of its own that must not be cut.
+bool showsText(const DialogControl& control) {
+  return !control.hidden && (control.kind == ControlKind::Static || control.kind == ControlKind::RadioButton ||
+                             control.kind == ControlKind::CheckBox);
+}
+
+// Widens every control whose text does not fit the template's width in the dialog's font, and moves what
+// lies right of it along by as much (the controls of its row and the buttons alike); returns the dialog's
+// new width. A control that spans such an edge grows with it.
+int fitTexts(const std::vector<std::pair<const DialogControl*, QWidget*>>& controls, int dialogWidth) {
+  // Per right edge of a control that needs more room, the most room one of them needs.
+  std::map<int, int> growthAt;
+  for (const auto& [control, widget] : controls) {
+    if (!showsText(*control)) continue;
+    const int missing = widget->sizeHint().width() - widget->width();
+    if (missing <= 0) continue;
+    int& growth = growthAt[widget->geometry().left() + widget->width()];
+    growth = std::max(growth, missing);
+  }
+  // Where a position lands once every edge at or before it has grown.
+  const auto moved = [&growthAt](int x) {
+    int shift = 0;
+    for (auto edge = growthAt.begin(); edge != growthAt.end() && edge->first <= x; ++edge) shift += edge->second;
+    return x + shift;
+  };
+  for (const auto& [control, widget] : controls) {
+    const QRect place = widget->geometry();
+    const int left = moved(place.left());
+    widget->setGeometry(left, place.top(), moved(place.left() + place.width()) - left, place.height());
+  }
+  return moved(dialogWidth);
+}
+
 }  // namespace
 
 bool runModalDialog(const DialogTemplate& dialogTemplate, const DialogTransfer& transfer) {
@@ -64,12 +100,14 @@ bool runModalDialog(const DialogTemplate& dialogTemplate, const DialogTransfer& 
   dialog.setWindowModality(Qt::ApplicationModal);
   const QFontMetrics metrics(dialog.font());
   const DialogUnits units{metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
-  dialog.setFixedSize(units.rect(0, 0, dialogTemplate.width, dialogTemplate.height).size());
+  const QSize size = units.rect(0, 0, dialogTemplate.width, dialogTemplate.height).size();
 
+  std::vector<std::pair<const DialogControl*, QWidget*>> placed;
   std::vector<QLineEdit*> edits;
   std::vector<QAbstractButton*> choices;
   for (const DialogControl& control : dialogTemplate.controls) {
     QWidget* widget = createControl(control, dialog);
+    placed.emplace_back(&control, widget);
     widget->setObjectName(QStringLiteral("control-%1").arg(control.id));
     widget->setGeometry(units.rect(control.x, control.y, control.width, control.height));
     widget->setEnabled(!control.disabled);
@@ -85,6 +123,7 @@ bool runModalDialog(const DialogTemplate& dialogTemplate, const DialogTransfer& 
       choices.push_back(static_cast<QAbstractButton*>(widget));
     }
   }
+  dialog.setFixedSize(fitTexts(placed, size.width()), size.height());
 
   for (std::size_t i = 0; i < edits.size() && i < transfer.texts.size(); ++i) {
     edits[i]->setText(latin1ToQString(transfer.texts[i]->substr(0, kEditTextLimit)));

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,33 +30,55 @@ constexpr int kBarFontPoints = 10;
 constexpr int kPageMargin = 15;
 constexpr int kPageGap = 30;
 
-// One page of the printout, scaled into the view.
+// A sheet of the printer in its device pixels: the paper and, inside it, the printable area.
+struct Sheet {
+  QSize paper;
+  QRect printable;
+};
+
+Sheet sheetOf(Printer& printer) {
+  const QPrinter& device = printer.impl().printer;
+  const QPageLayout layout = device.pageLayout();
+  return {layout.fullRectPixels(device.resolution()).size(), layout.paintRectPixels(device.resolution())};
+}
+
+// One sheet of the printout, scaled into the view: the page's lines inside its margins.
 class PreviewPage : public QWidget {
  public:
-  PreviewPage(QWidget* parent, Printout& printout, Size pageSize, PreviewPages& pages, bool second)
-      : QWidget(parent), printout_(printout), pageSize_(pageSize), pages_(pages), second_(second) {}
+  PreviewPage(QWidget* parent, Printout& printout, Size pageSize, const Sheet& sheet, PreviewPages& pages,
+              bool second)
+      : QWidget(parent), printout_(printout), pageSize_(pageSize), sheet_(sheet), pages_(pages), second_(second) {
+    setObjectName(second ? QStringLiteral("preview-page-2") : QStringLiteral("preview-page-1"));
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const QRectF area(rect());
     painter.fillRect(area, Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
     // The document's length may have changed since the last painting.
     pages_.setMaxPage(printout_.beginPrinting(pageSize_));
     const int page = second_ ? pages_.secondShown() : pages_.firstShown();
-    paintPrintoutPage(painter, area, pageSize_, printout_, page, pages_.maxPage(), DeviceKind::Preview);
+    const double across = area.width() / std::max(1, sheet_.paper.width());
+    const double down = area.height() / std::max(1, sheet_.paper.height());
+    const QRectF printable(sheet_.printable.x() * across, sheet_.printable.y() * down,
+                           sheet_.printable.width() * across, sheet_.printable.height() * down);
+    paintPrintoutPage(painter, printable, pageSize_, printout_, page, pages_.maxPage(), DeviceKind::Preview);
+    // The sheet's edge, over whatever the page painted.
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
   }
 
  private:
   Printout& printout_;
   Size pageSize_;
+  Sheet sheet_;
   PreviewPages& pages_;
   bool second_;
 };
 
-// The area behind the pages: lays them out as the page's shape allows.
+// The area behind the pages: lays them out as the sheet's shape allows.
 class PageArea : public QWidget {
  public:
   PageArea(QWidget* parent, Size devicePage) : QWidget(parent), devicePage_(devicePage) {
@@ -71,10 +95,9 @@ class PageArea : public QWidget {
     const long long ph = std::max(1, devicePage_.height);
     const long long cw = width();
     const long long ch = height();
-    const long long ratio = 100 * std::min(pw, ph) / std::max(pw, ph);
     long long w = 0;
     long long h = 0;
-    if (ch < ratio * cw / 100) {  // wider than the page: the height decides
+    if (ch * pw < cw * ph) {  // wider than the page: the height decides
       h = ch - 2 * kPageMargin;
       w = h * (pw * 95 / ph) / 100;
     } else {
@@ -96,15 +119,23 @@ class PageArea : public QWidget {
   Size devicePage_;
 };
 
+// A window of the main window: it lies over the main window's client area, moves and stacks with it, and
+// ends on Escape as on Done.
 class PreviewWindow : public QWidget {
  public:
   PreviewWindow(QMainWindow& main, Printer& printer, Printout& printout, std::function<void()> print)
-      : printout_(printout), pageSize_(printer.pageSizeInScreenPixels()), print_(std::move(print)) {
+      : QWidget(&main, Qt::Window | Qt::FramelessWindowHint),
+        main_(main),
+        printout_(printout),
+        pageSize_(printer.pageSizeInScreenPixels()),
+        sheet_(sheetOf(printer)),
+        print_(std::move(print)) {
     setObjectName(QStringLiteral("print-preview"));
     setWindowTitle(QStringLiteral("Print Preview"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
-    const Size device = printer.pageSizeInDevicePixels();
+    // The main window is disabled behind it; the preview, a window of its own, is not.
+    setEnabled(true);
+    const Size device{sheet_.paper.width(), sheet_.paper.height()};
     upright_ = device.height >= device.width;
 
     auto* layout = new QVBoxLayout(this);
@@ -143,13 +174,17 @@ class PreviewWindow : public QWidget {
     addGap(20);
     addButton(preview::kDone, "preview_done", "Done", [this] { loop_.quit(); });
 
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QObject::connect(escape, &QShortcut::activated, this, [this] { loop_.quit(); });
+
     pages_.setMaxPage(printout_.beginPrinting(pageSize_));
-    area_->pages.push_back(new PreviewPage(area_, printout_, pageSize_, pages_, false));
-    // Over the main window's whole client area: its bars and its documents.
-    const int top = main.menuBar() != nullptr && main.menuBar()->isVisible() ? main.menuBar()->height() : 0;
-    setGeometry(QRect(main.mapToGlobal(QPoint(0, top)), QSize(main.width(), main.height() - top)));
+    area_->pages.push_back(new PreviewPage(area_, printout_, pageSize_, sheet_, pages_, false));
+    placeOverMainWindow();
+    main_.installEventFilter(this);
     refresh();
   }
+
+  ~PreviewWindow() override { main_.removeEventFilter(this); }
 
   void exec() {
     show();
@@ -165,7 +200,22 @@ class PreviewWindow : public QWidget {
     QWidget::closeEvent(event);
   }
 
+  // The preview follows the main window wherever it goes.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &main_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+      placeOverMainWindow();
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+
  private:
+  // Over the main window's whole client area: its bars and its documents.
+  void placeOverMainWindow() {
+    const QMenuBar* menu = main_.menuBar();
+    const int top = menu != nullptr && menu->isVisible() ? menu->height() : 0;
+    setGeometry(QRect(main_.mapToGlobal(QPoint(0, top)), QSize(main_.width(), main_.height() - top)));
+  }
+
   QToolButton* addButton(int id, const char* picture, const QString& text, std::function<void()> act) {
     auto* button = new QToolButton(bar_);
     button->setObjectName(QStringLiteral("button-%1").arg(id));
@@ -195,7 +245,7 @@ class PreviewWindow : public QWidget {
     if (two) {
       pages_.showTwoUp();
       if (area_->pages.size() == 1) {
-        area_->pages.push_back(new PreviewPage(area_, printout_, pageSize_, pages_, true));
+        area_->pages.push_back(new PreviewPage(area_, printout_, pageSize_, sheet_, pages_, true));
         area_->pages.back()->show();
       }
     } else {
@@ -221,8 +271,10 @@ class PreviewWindow : public QWidget {
     }
   }
 
+  QMainWindow& main_;
   Printout& printout_;
   Size pageSize_;
+  Sheet sheet_;
   std::function<void()> print_;
   bool upright_ = true;
   PreviewPages pages_;

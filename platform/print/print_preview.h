@@ -2,9 +2,10 @@
 
 #include <functional>
 
-// The print preview: the pages of a printout, one or two at a time, over the whole client area of the
-// main window, with a bar of Previous, Next, One Page, Two Pages, the page text, Print and Done. The main
-// window is disabled while it shows; it runs its own modal loop until Done.
+// The print preview: the sheets of a printout with their margins, one or two at a time, over the whole
+// client area of the main window, with a bar of Previous, Next, One Page, Two Pages, the page text, Print
+// and Done. It is a window of the main window, moving and stacking with it. The main window is disabled
+// while it shows; it runs its own modal loop until Done or Escape.
 namespace platform {
 
 class MdiFrame;
@@ -22,7 +23,7 @@ inline constexpr int kDone = 24505;
 inline constexpr int kPrint = 24337;
 }  // namespace preview
 
-// Returns when the user presses Done; print runs for the Print button and the preview stays open.
+// Returns when the user presses Done or Escape; print runs for the Print button and the preview stays open.
 void runPrintPreview(MdiFrame& frame, Printer& printer, Printout& printout, const std::function<void()>& print);
 
 }  // namespace platform

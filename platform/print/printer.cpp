@@ -2,6 +2,9 @@
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QScreen>
@@ -34,6 +37,12 @@ bool printPages(QPrinter& printer, Printout& printout, Size pageSize) {
   return painter.end();
 }
 
+// The PDF file proposed for a document: its name without the extension, with ".pdf", in the current folder.
+QString pdfFileFor(const std::string& title) {
+  const QString name = QFileInfo(latin1ToQString(title)).completeBaseName();
+  return QDir::current().absoluteFilePath((name.isEmpty() ? QStringLiteral("print") : name) + QStringLiteral(".pdf"));
+}
+
 }  // namespace
 
 void paintPrintoutPage(QPainter& painter, const QRectF& target, Size pageSize, Printout& printout, int page,
@@ -55,14 +64,16 @@ bool Printer::usable() const { return impl_->printer.isValid(); }
 
 bool Printer::print(Printout& printout, const std::string& title) {
   QPrinter& printer = impl_->printer;
+  printer.setDocName(latin1ToQString(title));
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   // The whole document is printed: no page range, selection or current page to choose.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   // The toolkit's own dialog shows its range box whatever the options say.
   if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->setEnabled(false);
+  // Printing to a file writes the document's name with ".pdf" into the current folder.
+  if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(pdfFileFor(title));
   if (dialog.exec() != QDialog::Accepted) return false;
   printer.setPrintRange(QPrinter::AllPages);
-  printer.setDocName(latin1ToQString(title));
   if (printPages(printer, printout, pageSizeInScreenPixels())) return true;
   showMessage(nullptr, "The document could not be printed.", "Print", MessageButtons::Ok, MessageIcon::Exclamation);
   return false;

@@ -1,5 +1,7 @@
 #include "platform/windows/control_bar.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QFont>
 #include <QImage>
@@ -34,6 +36,17 @@ class HintWatcher : public QObject {
   MdiFrame& frame_;
   CommandId id_;
 };
+
+// The toolkit can leave a button marked as under the mouse that has gone: when a window that a command
+// opened took the mouse at once (a menu item over the button, chosen, opened a dialog), the button never
+// hears that the mouse left, and keeps its hover look until the mouse passes over it again.
+void releaseHoverIfLeft(QToolButton& button) {
+  if (!button.underMouse() || button.rect().contains(button.mapFromGlobal(QCursor::pos()))) return;
+  button.setAttribute(Qt::WA_UnderMouse, false);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(&button, &leave);
+  button.update();
+}
 
 }  // namespace
 
@@ -80,7 +93,10 @@ void ControlBar::addSeparator(int widthInPixels) {
 }
 
 void ControlBar::updateStates() {
-  for (auto& [id, button] : impl_->buttons) button->setEnabled(impl_->frame.commandEnabled(id));
+  for (auto& [id, button] : impl_->buttons) {
+    button->setEnabled(impl_->frame.commandEnabled(id));
+    releaseHoverIfLeft(*button);
+  }
 }
 
 int ControlBar::buttonCount() const { return static_cast<int>(impl_->buttons.size()); }

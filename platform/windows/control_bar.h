@@ -24,6 +24,7 @@ class ControlBar {
   // tooltip is the frame's hint of the command.
   void addButton(CommandId id, const std::string& icon, const std::string& themeIcon = {});
   void addSeparator(int widthInPixels);
+  // Enables each button as its command is, and lets a button that the mouse has left drop its hover look.
   void updateStates();
 
   int buttonCount() const;

@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QTextBrowser>
 
+#include "platform/dialogs/message_box.h"
 #include "platform/windows/mdi_frame_qt.h"
 
 namespace platform {
@@ -56,7 +57,12 @@ bool requestHelp(MdiFrame& owner, const std::string& helpFile, HelpRequest reque
   }
   const QString name = QFile::decodeName(helpFile.c_str());
   QFile file(name);
-  if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
+    // As a desktop's help engine does, the user learns which file it looked for.
+    showMessage(nullptr, "Cannot find the help file \"" + helpFile + "\" in the current folder.", "Help",
+                MessageButtons::Ok, MessageIcon::Exclamation);
+    return false;
+  }
   const QString contents = QString::fromLatin1(file.readAll());
   const QString title = request == HelpRequest::Context ? QStringLiteral("%1 - topic %2").arg(name).arg(contextId) : name;
   show(owner, title, contents);

@@ -12,7 +12,7 @@ enum class HelpRequest { Contents, HelpOnHelp, Context, Quit };
 
 // Asks the viewer on behalf of the frame, which owns the viewer window; false
 // when the request cannot be served (a help file that is missing or cannot
-// be read).
+// be read), which a box then says, naming the file.
 bool requestHelp(MdiFrame& owner, const std::string& helpFile, HelpRequest request, int contextId = 0);
 // Whether the viewer window is open.
 bool helpViewerOpen();

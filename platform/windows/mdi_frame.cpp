@@ -1,11 +1,14 @@
 #include "platform/windows/mdi_frame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHash>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -59,9 +63,10 @@ class FrameWidget : public QMainWindow {
     if (!files.empty()) dropHandler(files);
   }
   void closeEvent(QCloseEvent* event) override {
-    if (closeQuery && !closeQuery()) return event->ignore();
-    // The documents are asked; one that stays open keeps the frame open.
-    event->setAccepted(owner_.client().closeAll());
+    // The documents are asked first: one that stays open keeps the frame and
+    // every other window open, before the close query acts on any.
+    if (!owner_.client().askToCloseAll() || (closeQuery && !closeQuery())) return event->ignore();
+    event->setAccepted(owner_.client().closeAllAsked());
     // The main window is gone: so is the program, whatever other windows
     // (a help viewer) are still open.
     if (event->isAccepted()) QCoreApplication::quit();
@@ -84,6 +89,27 @@ QIcon documentIcon(const QWidget& widget) {
   return QIcon(picture);
 }
 
+// After Escape closes a menu of the bar, the bar keeps the keyboard (the toolkit's keyboard mode of a menu
+// bar) though no title shows it, and the next letters typed would open menus: the bar lets go, and typing
+// reaches the document again. A menu closed by a choice or a click elsewhere has let go already, and one
+// left for its neighbour by an arrow key has the neighbour open.
+void returnKeyboardAfterMenu(QMenuBar& bar, QMenu& menu) {
+  QObject::connect(&menu, &QMenu::aboutToHide, &bar, [&bar] {
+    QTimer::singleShot(0, &bar, [&bar] {
+      if (QApplication::activePopupWidget() != nullptr || !bar.hasFocus()) return;
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(&bar, &escape);
+    });
+  });
+}
+
+// The child frames, guarded, since a question's answer may close a frame on its own.
+std::vector<QPointer<QMdiSubWindow>> framesInCreationOrder(const QMdiArea& area) {
+  std::vector<QPointer<QMdiSubWindow>> frames;
+  for (QMdiSubWindow* frame : area.subWindowList(QMdiArea::CreationOrder)) frames.emplace_back(frame);
+  return frames;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- children
@@ -99,6 +125,10 @@ class ChildFrame : public QMdiSubWindow {
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   MdiClient::Impl& client;
   std::unique_ptr<MdiChild> child;
+
+ protected:
+  // A close that goes through tells the client when it leaves no other child.
+  void closeEvent(QCloseEvent* event) override;
 };
 
 struct MdiChild::Impl {
@@ -108,6 +138,7 @@ struct MdiChild::Impl {
 struct MdiClient::Impl {
   QMdiArea* area = nullptr;
   QHash<QMdiSubWindow*, MdiChild*> childOf;
+  std::function<void()> lastChildClosed;
 };
 
 ChildFrame::ChildFrame(MdiClient::Impl& clientImpl)
@@ -118,6 +149,16 @@ ChildFrame::ChildFrame(MdiClient::Impl& clientImpl)
 ChildFrame::~ChildFrame() {
   *alive = false;
   client.childOf.remove(this);
+}
+
+void ChildFrame::closeEvent(QCloseEvent* event) {
+  QMdiSubWindow::closeEvent(event);
+  if (!event->isAccepted() || !client.lastChildClosed) return;
+  // Frames closed before this one are hidden, waiting to be deleted.
+  for (QMdiSubWindow* other : client.childOf.keys()) {
+    if (other != this && !other->isHidden()) return;
+  }
+  client.lastChildClosed();
 }
 
 MdiChild::MdiChild(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -151,6 +192,11 @@ MdiChild& MdiClient::addChild(const std::string& title, Window* document, bool m
   frame->setWidget(widget);
   frame->setWindowTitle(latin1ToQString(title));
   frame->setWindowIcon(documentIcon(*frame));
+  // The system menu's Ctrl+F4 of every child would compete with the others' (none would act): it acts in
+  // the open menu only, and the frame's own Ctrl+F4 closes the active child.
+  if (QMenu* menu = frame->systemMenu()) {
+    for (QAction* action : menu->actions()) action->setShortcutContext(Qt::WidgetShortcut);
+  }
   bindCommandTarget(frame, result);
   impl_->childOf.insert(frame, result);
   // A document window destroyed on its own closes its child frame.
@@ -195,13 +241,19 @@ void MdiClient::arrangeIcons() {
 bool MdiClient::closeAll() {
   // Every document is asked before any closes, so that the first that wants
   // to stay (the user cancelled its question) keeps them all open.
-  std::vector<QPointer<QMdiSubWindow>> frames;
-  for (QMdiSubWindow* frame : impl_->area->subWindowList(QMdiArea::CreationOrder)) frames.emplace_back(frame);
-  for (const QPointer<QMdiSubWindow>& frame : frames) {
+  return askToCloseAll() && closeAllAsked();
+}
+
+bool MdiClient::askToCloseAll() {
+  for (const QPointer<QMdiSubWindow>& frame : framesInCreationOrder(*impl_->area)) {
     Window* document = frame ? windowOf(frame->widget()) : nullptr;
     if (document != nullptr && !document->canClose()) return false;
   }
-  for (const QPointer<QMdiSubWindow>& frame : frames) {
+  return true;
+}
+
+bool MdiClient::closeAllAsked() {
+  for (const QPointer<QMdiSubWindow>& frame : framesInCreationOrder(*impl_->area)) {
     if (!frame) continue;
     const QPointer<QWidget> widget = frame->widget();
     if (Window* document = windowOf(widget)) document->impl().closeApproved = true;
@@ -210,6 +262,10 @@ bool MdiClient::closeAll() {
     if (Window* document = windowOf(widget)) document->impl().closeApproved = false;
   }
   return impl_->area->subWindowList().isEmpty();
+}
+
+void MdiClient::setLastChildClosedHandler(std::function<void()> handler) {
+  impl_->lastChildClosed = std::move(handler);
 }
 
 void MdiClient::setBackground(int red, int green, int blue) { impl_->area->setBackground(QColor(red, green, blue)); }
@@ -243,6 +299,9 @@ MdiFrame::MdiFrame(const std::string& title) : impl_(std::make_unique<Impl>()) {
   impl_->client = std::make_unique<MdiClient>(std::move(clientImpl));
   bindCommandTarget(window, this);
   bindCommandTarget(impl_->area, impl_->client.get());
+  // Ctrl+F4 closes the active document, after its close query, as a desktop's MDI child does.
+  auto* closeDocument = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), window);
+  QObject::connect(closeDocument, &QShortcut::activated, impl_->area, &QMdiArea::closeActiveSubWindow);
 
   auto* timer = new QTimer(window);
   QObject::connect(timer, &QTimer::timeout, window, [this] { updateCommandStates(); });
@@ -251,6 +310,8 @@ MdiFrame::MdiFrame(const std::string& title) : impl_(std::make_unique<Impl>()) {
 }
 
 MdiFrame::~MdiFrame() {
+  // Children closed with the frame are no news to anyone.
+  impl_->client->setLastChildClosedHandler({});
   impl_->controlBar.reset();
   impl_->statusBar.reset();
   if (impl_->window) {
@@ -285,6 +346,7 @@ void MdiFrame::setMenuBar(const std::vector<MenuItem>& popups, int windowListInd
   for (std::size_t i = 0; i < popups.size(); ++i) {
     QMenu* menu = bar->addMenu(latin1ToQString(popups[i].caption));
     fillMenu(*menu, popups[i].items, start);
+    returnKeyboardAfterMenu(*bar, *menu);
     if (static_cast<int>(i) == windowListIndex) {
       // Behind the commands: one item per open document, the active one checked.
       QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] {

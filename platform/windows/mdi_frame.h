@@ -17,7 +17,8 @@
 // Commands of the menu, the accelerators and the control bar start at the
 // active document's window and travel out through its child frame, the MDI
 // client, the frame and the application; with no document they start at the
-// MDI client.
+// MDI client. Ctrl+F4 closes the active child after its document's close
+// query.
 namespace platform {
 
 class ControlBar;
@@ -58,6 +59,13 @@ class MdiClient : public CommandTarget {
   // them all when each agrees; the first that refuses (its question was
   // cancelled) keeps every document open. Returns whether all closed.
   bool closeAll();
+  // Its two halves: the questions, true when every document agreed; then
+  // the closing, which asks no document again, true when all closed.
+  bool askToCloseAll();
+  bool closeAllAsked();
+  // Called when a close leaves no child frame open (not when the frame
+  // itself goes with its children).
+  void setLastChildClosedHandler(std::function<void()> handler);
   // The colour behind the children.
   void setBackground(int red, int green, int blue);
 
@@ -102,7 +110,8 @@ class MdiFrame : public CommandTarget {
   void setCommandEpilogue(std::function<void()> afterCommand);
   // Files dropped anywhere on the frame.
   void setDropHandler(std::function<void(const std::vector<FileDrop>&)> handler);
-  // Asked before the frame closes (and before its documents are asked).
+  // Asked before the frame closes, once its documents have agreed to close
+  // and before any of them does.
   void setCloseQuery(std::function<bool()> canClose);
 
   CommandTarget* commandStart();

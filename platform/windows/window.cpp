@@ -1,5 +1,6 @@
 #include "platform/windows/window.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollBar>
@@ -200,14 +201,36 @@ void Window::scrollTo(int x, int y) {
 
 Size Window::scrollRange() const { return {impl_->xRange, impl_->yRange}; }
 
-bool Window::closeFrame() {
-  WindowWidget* widget = impl_->widget;
-  if (widget == nullptr || !canClose()) return false;
-  // The frame is the nearest enclosing top-level or MDI child window.
+namespace {
+
+// The frame of a window: the nearest enclosing top-level or MDI child window.
+QWidget* frameOf(QWidget* widget) {
   QWidget* frame = widget;
   while (!frame->isWindow() && qobject_cast<QMdiSubWindow*>(frame) == nullptr && frame->parentWidget() != nullptr) {
     frame = frame->parentWidget();
   }
+  return frame;
+}
+
+}  // namespace
+
+void Window::bringToFront() {
+  if (impl_->widget == nullptr) return;
+  QWidget* frame = frameOf(impl_->widget);
+  if (frame->isMinimized()) frame->showNormal();
+  auto* child = qobject_cast<QMdiSubWindow*>(frame);
+  if (child != nullptr && child->mdiArea() != nullptr) {
+    child->mdiArea()->setActiveSubWindow(child);
+  } else {
+    frame->raise();
+    frame->activateWindow();
+  }
+}
+
+bool Window::closeFrame() {
+  WindowWidget* widget = impl_->widget;
+  if (widget == nullptr || !canClose()) return false;
+  QWidget* frame = frameOf(widget);
   impl_->closeApproved = true;
   QPointer<WindowWidget> alive(widget);
   const bool closed = frame->close();

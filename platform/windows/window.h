@@ -80,6 +80,8 @@ class Window : public CommandTarget {
 
   // Closes the window's frame after one close query; returns whether it closed.
   bool closeFrame();
+  // Brings the window's frame in front, restored if it was minimised: an MDI child becomes the active one.
+  void bringToFront();
 
   // The width of a thin window border in pixels.
   static int borderWidth();

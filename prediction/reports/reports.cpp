@@ -38,7 +38,8 @@ class ReportWriter {
 
   void write(CandidateListing& listing) {
     if (listsCandidates_) text(reportColumnsLine);
-    if (!listing.nextCandidate()) {
+    settings_.lastReportPredicted = listing.nextCandidate();
+    if (!settings_.lastReportPredicted) {
       text(reportAdvice);
       if (std::vector<float>* row = passRow()) std::fill(row->begin(), row->begin() + variables_ + 1, 0.0f);
       if (listsCandidates_) text(reportDashLine);

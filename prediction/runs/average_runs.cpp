@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "prediction/runs/average_steps.h"
+#include "prediction/runs/no_prediction_notice.h"
 #include "prediction/runs/prediction_drivers.h"
 #include "prediction/runs/prediction_steps.h"
 #include "prediction/settings.h"
@@ -10,19 +11,24 @@
 
 namespace {
 
-// The first pass trains the engine; later passes recognise with it.
-int Pass(int mode, int pass, ReportForm form) {
-  return PredictionChain(mode, form, pass, pass == 0) == 0 ? 1 : 0;
-}
+// The outcome of a pass (see PredictionOutcome); the first pass trains the
+// engine, later passes recognise with it.
+int PassOutcome(int mode, int pass, ReportForm form) { return PredictionOutcome(mode, form, pass, pass == 0); }
+
+// 1 when the pass reached and finished its report, with candidates or none.
+int Finished(int outcome) { return outcome == 0 || outcome == noPredictionMessage ? 1 : 0; }
 
 struct Runner {
   bool growth;
 
-  // The passes of one file; false when a step could not write.
-  bool runFile(int mode, int steps, bool listed) const {
+  // The passes of one file, whose first pass's outcome goes to the notice;
+  // false when a step could not write.
+  bool runFile(int mode, int steps, bool listed, NoPredictionNotice& notice) const {
     int stepResult = 1;
     for (int pass = 0, passOk = 1; pass < steps && passOk && stepResult == 1; ++pass) {
-      passOk = listed ? AveragePassListed(mode, pass) : AveragePass(mode, pass);
+      const int outcome = PassOutcome(mode, pass, listed ? ReportForm::pass : ReportForm::file);
+      if (pass == 0) notice.add(outcome);
+      passOk = Finished(outcome);
       const int final = pass == steps - 1 || !passOk;
       if (listed) {
         stepResult = growth ? AverageStepExponentialList(mode, pass, final) : AverageStepLinearList(mode, pass, final);
@@ -37,17 +43,19 @@ struct Runner {
   void run(int mode, int steps, InputChoice choice) const {
     predictionSettings.lastRunCode = steps * 100 + mode;
     bool written = true;
+    NoPredictionNotice notice;
     if (choice == InputChoice::file) {
-      written = runFile(mode, steps, false);
+      written = runFile(mode, steps, false, notice);
     } else if (choice == InputChoice::directory) {
       written = OpenListOutput() == 0;
       if (written) {
-        ForEachListedFile([&] { return written = runFile(mode, steps, true); });
+        ForEachListedFile([&] { return written = runFile(mode, steps, true, notice); });
         CloseListOutput();
       }
     } else {
       return;
     }
+    if (written) notice.show();
     MessageCode = written ? 553 : 46;
     if (written) {
       OpenInEditor();
@@ -59,8 +67,8 @@ struct Runner {
 
 }  // namespace
 
-int AveragePass(int mode, int pass) { return Pass(mode, pass, ReportForm::file); }
-int AveragePassListed(int mode, int pass) { return Pass(mode, pass, ReportForm::pass); }
+int AveragePass(int mode, int pass) { return Finished(PassOutcome(mode, pass, ReportForm::file)); }
+int AveragePassListed(int mode, int pass) { return Finished(PassOutcome(mode, pass, ReportForm::pass)); }
 
 void RunAverageLinear(int mode, int steps, InputChoice choice) { Runner{false}.run(mode, steps, choice); }
 void RunAverageExponential(int mode, int steps, InputChoice choice) { Runner{true}.run(mode, steps, choice); }

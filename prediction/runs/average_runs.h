@@ -10,6 +10,8 @@
 // output (Directory Input) ends as the table of the predicted rows and is
 // opened in a document window. Passes show only the recognition questions;
 // a step or list output that cannot be written shows 46 and ends the run.
+// A run in which no file's first pass made a prediction says why before it
+// shows the table (see NoPredictionNotice).
 
 // Linear and enumerative modes.
 void RunAverageLinear(int mode, int steps, InputChoice choice);

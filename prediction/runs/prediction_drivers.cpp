@@ -1,6 +1,7 @@
 #include "prediction/runs/prediction_drivers.h"
 
 #include "prediction/reports/list_output.h"
+#include "prediction/runs/no_prediction_notice.h"
 #include "prediction/runs/prediction_steps.h"
 #include "prediction/settings.h"
 #include "services/shell_services.h"
@@ -25,7 +26,7 @@ void PredictFile(int code) {
   ShowResults();
 }
 
-void PredictListed(int code) { PredictionChain(code, ReportForm::list, -1, true); }
+int PredictListed(int code) { return PredictionOutcome(code, ReportForm::list, -1, true); }
 
 int OpenListOutput() {
   if (listOutput.isOpen()) return 3;
@@ -51,10 +52,12 @@ void RunPrediction(int code, InputChoice choice) {
     return;
   }
   if (choice != InputChoice::directory || OpenListOutput() != 0) return;
-  ForEachListedFile([code] {
-    PredictListed(code);
+  NoPredictionNotice notice;
+  ForEachListedFile([code, &notice] {
+    notice.add(PredictListed(code));
     return true;
   });
   CloseListOutput();
+  notice.show();
   ShowResults();
 }

@@ -9,7 +9,8 @@
 
 // Stores the code as the last run code, then predicts the linked input file
 // (File Input) or every listed file into one list output (Directory Input);
-// with neither choice nothing more happens.
+// with neither choice nothing more happens. A Directory Input run in which
+// no file gave a prediction says why before it shows the list output.
 void RunPrediction(int code, InputChoice choice);
 
 // One prediction on the linked input file into the results file: on
@@ -19,8 +20,9 @@ void RunPrediction(int code, InputChoice choice);
 void PredictFile(int code);
 
 // One prediction on the input file of a Directory Input run, reported into
-// the list output. Only the recognition questions are shown.
-void PredictListed(int code);
+// the list output. Only the recognition questions are shown; returns the
+// outcome (see PredictionOutcome), 0 when the file gave a prediction.
+int PredictListed(int code);
 
 // The list output of a Directory Input run on the results file (created or
 // truncated): 0, or 3 when it cannot be opened or is open already.

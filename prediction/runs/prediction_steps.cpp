@@ -1,9 +1,11 @@
 #include "prediction/runs/prediction_steps.h"
 
+#include "engine/files/output_file.h"
 #include "engine/recognition/recognition_drivers.h"
 #include "engine/settings.h"
 #include "engine/training/training.h"
 #include "prediction/runs/floating_point.h"
+#include "prediction/settings.h"
 #include "services/shell_services.h"
 
 namespace {
@@ -28,6 +30,7 @@ int EncodeAndTrain(const RunMode& mode) {
 
 int Recognise() {
   int question = 0;
+  kv_CloseOutputFile();
   switch (kv_RecognizeUserAll(0)) {
     case 1: return 39;
     case 2: question = 344; break;
@@ -52,4 +55,9 @@ int PredictionChain(int code, ReportForm form, int pass, bool train) {
   if (message == 0) message = Recognise();
   if (message == 0) message = ReportStep(*mode, form, pass);
   return message;
+}
+
+int PredictionOutcome(int code, ReportForm form, int pass, bool train) {
+  const int message = PredictionChain(code, form, pass, train);
+  return message == 0 && !predictionSettings.lastReportPredicted ? noPredictionMessage : message;
 }

@@ -123,10 +123,10 @@ void ApplicationServices::RunDialog(int code) {
 void ApplicationServices::ResetForExamples() {
   ResetDataFileNames(records_);
   if (operations_.openOutputFile) {
-    if (operations_.openOutputFile() == 0) {
-      QuestionBox(233);
-    } else {
-      InformationBox(46);
+    switch (operations_.openOutputFile()) {
+      case OutputFileState::openedAnew: QuestionBox(233); break;
+      case OutputFileState::kept: break;
+      case OutputFileState::notOpened: InformationBox(46); break;
     }
   }
   ResetBreakerAndSymmetry(records_);

@@ -5,6 +5,7 @@
 
 #include "services/shell_services.h"
 #include "platform/dialogs/dialog_template.h"
+#include "shell/commands/output_file_reopening.h"
 #include "shell/dialogs/transfer_records.h"
 
 // What the services need from the windows: the main window implements it,
@@ -25,9 +26,9 @@ class UserInterface {
 
 // The engine and predictor operations the services call.
 struct ServiceOperations {
-  // 0 when the engine's output file is open and usable under the current
-  // name afterwards (kept when it already was, else opened anew).
-  std::function<int()> openOutputFile;
+  // Makes the engine's output file the one of the current name: kept when
+  // it already was, else opened anew.
+  std::function<OutputFileState()> openOutputFile;
   std::function<int()> testInputFile;   // the input-file test of the linked input file
 };
 

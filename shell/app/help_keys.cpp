@@ -1,5 +1,5 @@
-#include "platform/windows/help_viewer.h"
 #include "platform/app/keys.h"
+#include "platform/windows/help_viewer.h"
 #include "shell/app/tamrix_app.h"
 
 bool tamrixApp::ShowHelp(platform::HelpRequest request, int contextId) {

@@ -68,6 +68,12 @@ void tamrixApp::InitMainWindow() {
   StatusBar->addTextField(kStatusFieldWidth);  // 1: caret line and column
   StatusBar->addTextField(kStatusFieldWidth);  // 2: text size
   setStatusFields(StatusBar);
+  // With no document there is no caret, size or typing mode to show.
+  documents.setLastChildClosedHandler([this] {
+    StatusBar->setFieldText(1, {});
+    StatusBar->setFieldText(2, {});
+    StatusBar->setIndicator(platform::Indicator::Overtype, false);
+  });
 }
 
 void tamrixApp::BuildControlBar(platform::MdiFrame& frame) {

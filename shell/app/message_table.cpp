@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "prediction/reports/report_text.h"
+#include "prediction/runs/prediction_steps.h"
+
 namespace {
 
 struct InformationEntry {
@@ -82,6 +85,9 @@ constexpr InformationEntry kInformationTexts[] = {
     {556, "You have passed the limits on the number of neurons "},
     {557, "Prediction end! "},
     {558, "No more than 65,000 patterns in user-defined distribution file "},
+    // A run of several files or passes of which none made a prediction: the
+    // advice its report gives, without the blank lines before it.
+    {noPredictionMessage, reportAdvice.substr(2)},
     {565, "Cannot find batch file: batch.txt! "},
     {566, "Cannot open batch file! "},
     {390, "Shifter: ZEK is initialized"},

@@ -9,7 +9,7 @@ DocumentFactory ProgramDocuments() {
 }
 
 ServiceOperations ProgramOperations() {
-  return {[] { return KeepOrReopenOutputFile() ? 0 : 1; },
+  return {KeepOrReopenOutputFile,
           [] {
             int rows = 0;
             return TestInputFile(rows);

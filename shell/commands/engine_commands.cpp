@@ -85,12 +85,12 @@ void CmRetrain(ShellServices& services) {
   }
 }
 
-// The output file is open and usable: say it is ready; else that it could not be opened.
-void ReportOutputFile(ShellServices& services, bool opened) {
-  if (opened) {
-    Ask(services, 233);
-  } else {
-    Inform(services, 46);
+// A file opened anew is ready; one kept open needs no word.
+void ReportOutputFile(ShellServices& services, OutputFileState state) {
+  switch (state) {
+    case OutputFileState::openedAnew: return Ask(services, 233);
+    case OutputFileState::kept: return;
+    case OutputFileState::notOpened: return Inform(services, 46);
   }
 }
 

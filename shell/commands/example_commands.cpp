@@ -174,10 +174,10 @@ void CmImageSet(DialogRecords& records, int side) {
   engineSettings.retrainingFileName = files.RetrainingFile;
   engineSettings.recognitionFileName = files.RecognitionFile;
   engineSettings.outputFileName = files.OutputFile;
-  if (KeepOrReopenOutputFile()) {
-    Question(233);
-  } else {
-    Information(46);
+  switch (KeepOrReopenOutputFile()) {
+    case OutputFileState::openedAnew: Question(233); break;
+    case OutputFileState::kept: break;
+    case OutputFileState::notOpened: Information(46); break;
   }
   // The supplied files of the set; they are not generated.
   CmOpenDataFile(403);

@@ -3,12 +3,14 @@
 #include "engine/files/output_file.h"
 #include "engine/settings.h"
 
-bool OpenFreshOutputFile() {
+OutputFileState OpenFreshOutputFile() {
   kv_CloseOutputFile();
-  return kv_OpenOutputFile() == 0;
+  return kv_OpenOutputFile() == 0 ? OutputFileState::openedAnew : OutputFileState::notOpened;
 }
 
-bool KeepOrReopenOutputFile() {
-  if (outputFile.isOpen() && outputFile.path() == engineSettings.outputFileName && outputFile.usable()) return true;
+OutputFileState KeepOrReopenOutputFile() {
+  if (outputFile.isOpen() && outputFile.path() == engineSettings.outputFileName && outputFile.usable()) {
+    return OutputFileState::kept;
+  }
   return OpenFreshOutputFile();
 }

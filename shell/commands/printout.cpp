@@ -6,8 +6,7 @@
 
 int LinesPerPageOf(int pageHeight, int lineHeight) {
   if (lineHeight < 1 || pageHeight < 1) return 1;
-  const long long rounded = (static_cast<long long>(pageHeight) + lineHeight / 2) / lineHeight;
-  return static_cast<int>(std::max(1LL, rounded));
+  return std::max(1, pageHeight / lineHeight);
 }
 
 int PageCountOf(int lines, int linesPerPage) { return std::max(0, lines) / std::max(1, linesPerPage) + 1; }

@@ -6,8 +6,8 @@ namespace editor {
 class tamrixWindow;
 }
 
-// The lines that fit a page of pageHeight for lines of lineHeight: the nearest whole number, at least 1, so
-// that a tiny page or a huge font still prints one line a page.
+// The whole lines, each of the full lineHeight, that fit a page of pageHeight: at least 1, so that a tiny
+// page or a huge font still prints one line a page.
 int LinesPerPageOf(int pageHeight, int lineHeight);
 // The pages of a text of lines: lines / linesPerPage + 1 (a full last page is followed by an empty one).
 int PageCountOf(int lines, int linesPerPage);

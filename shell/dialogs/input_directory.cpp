@@ -25,8 +25,6 @@ std::optional<std::string> CurrentDirectoryText() {
   std::error_code error;
   std::string path = fs::current_path(error).string();
   if (error) return std::nullopt;
-  const std::size_t firstNameCharacter = path.find_first_not_of('/');
-  path.erase(0, firstNameCharacter == std::string::npos ? path.size() : firstNameCharacter);
   if (path.size() > platform::kEditTextLimit) path.resize(platform::kEditTextLimit);
   return path;
 }

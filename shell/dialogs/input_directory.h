@@ -11,8 +11,8 @@
 // The most input files one directory run lists.
 inline constexpr std::size_t kMaxInputFiles = 2000;
 
-// The current directory's path without its leading '/' (the root gives an
-// empty text), cut to 249 characters; nothing when it cannot be read.
+// The current directory's path as it stands, cut to 249 characters;
+// nothing when it cannot be read.
 std::optional<std::string> CurrentDirectoryText();
 
 // The entries of the current directory whose names end in ".txt" (in any

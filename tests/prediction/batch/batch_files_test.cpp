@@ -122,6 +122,16 @@ TEST_F(BatchFiles, ARunWithTwoInputsPredictsBothIntoTheListOutput) {
   EXPECT_EQ(read("out.txt"), crlf(heading + "in.txt\n\n" + report + heading + "other.txt\n\n" + report));
 }
 
+// A 10-Average code on an input that is not a series: the box of its first
+// pass, then the (empty) table it leaves.
+TEST_F(BatchFiles, AnAverageRunOnAnInputThatIsNoSeriesSaysWhyAndShowsTheEmptyTable) {
+  write("words.txt", "* words *\r\n1\r\nno numbers\r\n");
+  write("batch.txt", "* r *\r\nout.txt 10 2 1001 1\r\nwords.txt\r\n");
+  runBatch();
+  EXPECT_EQ(services.calls, (Calls{"info 555", "open 553"}));
+  EXPECT_EQ(read("out.txt"), "");
+}
+
 TEST_F(BatchFiles, OnePassOfAnAvgMaxExponentialModeTabulatesGrownValues) {
   write("batch.txt", "* r *\r\nout.txt 10 2 119 1\r\nin.txt\r\n");
   runBatch();

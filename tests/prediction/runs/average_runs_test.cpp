@@ -48,10 +48,23 @@ TEST_F(AverageRuns, APassWithoutCandidateEndsTheRunWithTheEarlierRows) {
   EXPECT_EQ(read("example1.rec"), "");
 }
 
-TEST_F(AverageRuns, AFailedFirstPassLeavesAnEmptyTableAndStillShowsIt) {
+// The first pass's failure is said as a single-step run says it; the
+// table, empty, is shown all the same.
+TEST_F(AverageRuns, AFailedFirstPassSaysWhyAndStillShowsTheEmptyTable) {
   write("example2a.txt", "* letters *\r\n1\r\n0 x\r\n");
   RunAverageLinear(1, 10, InputChoice::file);
-  EXPECT_EQ(services.calls, (Calls{"open 553"}));
+  EXPECT_EQ(services.calls, (Calls{"info 555", "open 553"}));
+  EXPECT_EQ(read("example2b.txt"), "");
+}
+
+// The last row 5 lies in a level that begins no window: the first pass
+// finds no candidate, and the run gives the report's advice in a box.
+const std::string unmatched = "* unmatched *\r\n1\r\n0 11 0 11 5\r\n";
+
+TEST_F(AverageRuns, AFirstPassWithoutCandidateGivesTheAdviceAndStillShowsTheEmptyTable) {
+  write("example2a.txt", unmatched);
+  RunAverageLinear(3, 3, InputChoice::file);
+  EXPECT_EQ(services.calls, (Calls{"info 559", "open 553"}));
   EXPECT_EQ(read("example2b.txt"), "");
 }
 
@@ -131,6 +144,26 @@ TEST_F(AverageRuns, ADirectoryRunWritesOneHeadedTablePerFile) {
   // c.txt fails its first pass and leaves its heading only.
   EXPECT_EQ(read("example2b.txt"), crlf(heading + "a.txt\n\n11.495  32  \n0.605  32  \n11.495  32  \n" + heading +
                                         "b.txt\n\n5.04167  16  \n" + heading + "c.txt\n\n"));
+}
+
+// No listed file's first pass predicted: the box of the first file, then the
+// headed (empty) tables; without any listed file the input needs testing.
+TEST_F(AverageRuns, ADirectoryRunInWhichNoFilePredictedSaysWhyForTheFirstFile) {
+  write("u.txt", unmatched);
+  write("c.txt", "* letters *\r\n1\r\n0 x\r\n");
+  predictionSettings.inputFileList = {"u.txt", "c.txt"};
+  predictionSettings.inputFileCount = 2;
+  RunAverageLinear(3, 3, InputChoice::directory);
+  EXPECT_EQ(services.calls, (Calls{"info 559", "open 553"}));
+  const std::string heading = "\n********************************************\nInput file: ";
+  EXPECT_EQ(read("example2b.txt"), crlf(heading + "u.txt\n\n" + heading + "c.txt\n\n"));
+
+  predictionSettings.inputFileList.clear();
+  predictionSettings.inputFileCount = 0;
+  services.calls.clear();
+  RunAverageExponential(4, 3, InputChoice::directory);
+  EXPECT_EQ(services.calls, (Calls{"info 555", "open 553"}));
+  EXPECT_EQ(read("example2b.txt"), "");
 }
 
 TEST_F(AverageRuns, ADirectoryRunWhoseListOutputCannotBeOpenedShows46) {

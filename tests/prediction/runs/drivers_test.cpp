@@ -2,6 +2,7 @@
 #include <cfenv>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/files/output_file.h"
 #include "engine/settings.h"
@@ -88,15 +89,27 @@ TEST_F(Drivers, TheFirstFailingStepGivesItsMessage) {
   EXPECT_EQ(services.calls, (Calls{"info 46"}));
 }
 
-// The engine's output file left open by an engine command: recognition
-// cannot open it again.
-TEST_F(Drivers, AnOutputFileThatCannotBeOpenedGives39) {
+// The engine's output file left open by an engine command: the prediction
+// closes it, silently, before its own recognition opens it, and leaves it
+// closed. A file that cannot be created still gives 39.
+TEST_F(Drivers, AnOutputFileLeftOpenIsClosedFirstAndOneThatCannotBeOpenedGives39) {
   write("example2a.txt", alternating);
-  ASSERT_EQ(kv_OpenOutputFile(), 0);
+  for (const InputChoice choice : {InputChoice::file, InputChoice::directory}) {
+    predictionSettings.inputFileList = {"example2a.txt"};
+    predictionSettings.inputFileCount = 1;
+    ASSERT_EQ(kv_OpenOutputFile(), 0);
+    services.calls.clear();
+    RunPrediction(1, choice);
+    EXPECT_EQ(services.calls, (Calls{"open 553"}));
+    EXPECT_FALSE(outputFile.isOpen());
+    EXPECT_NE(read("example2b.txt").find("Weighted Average"), std::string::npos);
+  }
+
+  std::filesystem::create_directory("folder");
+  engineSettings.outputFileName = "folder";
+  services.calls.clear();
   RunPrediction(1, InputChoice::file);
-  kv_CloseOutputFile();
   EXPECT_EQ(services.calls, (Calls{"info 39"}));
-  EXPECT_FALSE(exists("example2b.txt"));
 }
 
 // Five rows give four growth rates, too few for one window of trend 5:
@@ -163,11 +176,35 @@ TEST_F(Drivers, ADirectoryRunReportsEveryListedFileAndSkipsTheOneThatFails) {
                  summary("1.99", "1.99", "32", "0.11")));
 }
 
-TEST_F(Drivers, AnEmptyDirectoryListStillTruncatesAndOpensTheResults) {
+// No file to predict: the input needs testing, said before the empty list output shows.
+TEST_F(Drivers, AnEmptyDirectoryListSaysSoStillTruncatesAndOpensTheResults) {
   write("example2b.txt", "old results");
   RunPrediction(1, InputChoice::directory);
-  EXPECT_EQ(services.calls, (Calls{"open 553"}));
+  EXPECT_EQ(services.calls, (Calls{"info 555", "open 553"}));
   EXPECT_EQ(read("example2b.txt"), "");
+}
+
+// No listed file gave a prediction: the box a single-step run of the first
+// file shows, then the list output as it stands. A file whose report finds
+// no candidate gives the report's advice.
+TEST_F(Drivers, ADirectoryRunInWhichNoFilePredictedSaysWhyForTheFirstFile) {
+  write("b.txt", "* letters *\r\n1\r\n0 11 x 11 0\r\n");
+  write("u.txt", "* unmatched *\r\n1\r\n0 11 0 11 5\r\n");
+  struct Case {
+    std::vector<std::string> files;
+    std::string box;
+  };
+  for (const Case& c : {Case{{"b.txt", "u.txt"}, "info 555"}, Case{{"u.txt", "b.txt"}, "info 559"}}) {
+    predictionSettings.inputFileList = c.files;
+    predictionSettings.inputFileCount = 2;
+    services.calls.clear();
+    RunPrediction(3, InputChoice::directory);
+    EXPECT_EQ(services.calls, (Calls{c.box, "open 553"})) << c.box;
+    const std::string results = read("example2b.txt");
+    EXPECT_NE(results.find("Input file: u.txt\r\n\r\n" + crlf(columns) + "\r\n\r\nCan not make a Prediction."),
+              std::string::npos)
+        << results;
+  }
 }
 
 TEST_F(Drivers, ADirectoryRunWhoseListOutputCannotBeOpenedDoesNothing) {

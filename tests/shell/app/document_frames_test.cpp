@@ -8,7 +8,9 @@
 #include <QTest>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
+#include "platform/windows/help_viewer.h"
 #include "platform/windows/mdi_frame.h"
 #include "resources/command_ids.h"
 #include "running_app.h"
@@ -114,15 +116,27 @@ TEST(DocumentFrames, CancelInTheCloseQuestionStopsTheWholeClose) {
       QTest::keyClicks(QApplication::focusWidget(), text);
     }
     running.choose("File", "New");  // unchanged
+    running.choose("Help", "Using help");
+    ASSERT_TRUE(platform::helpViewerOpen());
+    const std::vector<platform::MdiChild*> children = running.frame().client().children();
+    // Each question first brings its document to the front, so the user sees which "Untitled" it means.
     std::vector<BoxSeen> seen;
-    WhenModalsAppear({Answer(QMessageBox::No, seen), Answer(QMessageBox::Cancel, seen)},
-                     [&] { c.close(running); });
+    std::vector<platform::MdiChild*> inFront;
+    const auto answer = [&](QMessageBox::StandardButton button) {
+      return [&inFront, &running, next = Answer(button, seen)](QWidget* box) {
+        inFront.push_back(running.frame().client().activeChild());
+        next(box);
+      };
+    };
+    WhenModalsAppear({answer(QMessageBox::No), answer(QMessageBox::Cancel)}, [&] { c.close(running); });
     running.settle();
     ASSERT_EQ(seen.size(), 2u) << "the third is not asked";
     EXPECT_EQ(seen[1].text, "This file has changed. Do you want to save the changes?");
     EXPECT_EQ(seen[1].caption, "Untitled");
+    EXPECT_EQ(inFront, (std::vector<platform::MdiChild*>{children[0], children[1]}));
     EXPECT_EQ(running.documentTitles().size(), 4u) << "every document is still open";
     EXPECT_TRUE(running.frame().isVisible());
+    EXPECT_TRUE(platform::helpViewerOpen()) << "the help viewer stays open too";
   }
 }
 

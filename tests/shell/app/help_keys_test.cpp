@@ -4,10 +4,17 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QTest>
+#include <QMessageBox>
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/windows/help_viewer.h"
 #include "platform/app/message_filter.h"
+#include "platform/windows/control_bar.h"
+#include "platform/windows/mdi_frame.h"
+#include "resources/command_ids.h"
 #include "running_app.h"
 
 namespace {
@@ -42,6 +49,7 @@ TEST_F(HelpKeys, ShiftF1ThenACommandShowsItsTopicInsteadOfRunningIt) {
 }
 
 TEST_F(HelpKeys, ACommandChosenWhileF1IsHeldDoesNotRun) {
+  RunningApp::writeFile("edit.hlp", "help");
   QTest::keyPress(window(), Qt::Key_F1);
   running.choose("File", "New");
   EXPECT_TRUE(running.documentTitles().empty());
@@ -68,8 +76,36 @@ TEST_F(HelpKeys, HelpContentsWithoutAHelpFileFailsAndClearsHelpUsed) {
   running.choose("Help", "Contents");
   EXPECT_TRUE(running.app().HelpUsed);
   std::filesystem::remove("edit.hlp");
-  running.choose("Help", "Contents");
+  WhenModalAppears([](QWidget* box) { ReadAndAnswer(box, QMessageBox::Ok); },
+                   [this] { running.choose("Help", "Contents"); });
   EXPECT_FALSE(running.app().HelpUsed);
+}
+
+// Help/Contents, F1, the "?" button and a command in context help: without
+// a help file each says so, naming the file it looked for.
+TEST_F(HelpKeys, EveryHelpRequestWithoutAHelpFileSaysWhichFileIsMissing) {
+  const std::vector<std::pair<const char*, std::function<void()>>> requests = {
+      {"Help/Contents", [this] { running.choose("Help", "Contents"); }},
+      {"F1", [this] { QTest::keyClick(window(), Qt::Key_F1); }},
+      {"the ? button", [this] {
+         platform::ControlBar& bar = running.frame().controlBar();
+         running.frame().updateCommandStates();
+         for (int i = 0; i < bar.buttonCount(); ++i) {
+           if (bar.buttonCommand(i) == cmd::kHelpContents) bar.click(i);
+         }
+       }},
+      {"context help", [this] {
+         QTest::keyClick(window(), Qt::Key_F1, Qt::ShiftModifier);
+         running.choose("File", "New");
+       }},
+  };
+  for (const auto& [name, request] : requests) {
+    BoxSeen seen;
+    WhenModalAppears([&seen](QWidget* box) { seen = ReadAndAnswer(box, QMessageBox::Ok); }, request);
+    EXPECT_EQ(seen.caption, "Help") << name;
+    EXPECT_EQ(seen.text, "Cannot find the help file \"edit.hlp\" in the current folder.") << name;
+    EXPECT_FALSE(platform::helpViewerOpen()) << name;
+  }
 }
 
 TEST_F(HelpKeys, ClosingAfterHelpContentsQuitsTheViewer) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,7 +10,11 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/windows/control_bar.h"
 #include "platform/windows/mdi_frame.h"
@@ -226,6 +231,109 @@ TEST(MainWindow, WindowCommandsArrangeAndCloseAllDocuments) {
   running.choose("Window", "Tile");
   running.choose("Window", "Cascade");
   running.choose("Window", "Close All");
+  running.settle();
+  EXPECT_TRUE(running.documentTitles().empty());
+}
+
+// With no document left there is no caret, size or typing mode to show,
+// however the last one went.
+TEST(MainWindow, WithoutADocumentTheCaretAndSizeFieldsAreEmpty) {
+  const std::vector<std::pair<const char*, std::function<void(RunningApp&)>>> closes = {
+      {"Window/Close All", [](RunningApp& r) { r.choose("Window", "Close All"); }},
+      {"File/Close, twice", [](RunningApp& r) {
+         r.choose("File", "Close");
+         r.settle();
+         r.choose("File", "Close");
+       }},
+  };
+  for (const auto& [how, close] : closes) {
+    SCOPED_TRACE(how);
+    RunningApp running;
+    running.choose("File", "New");
+    running.choose("File", "New");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+    platform::StatusBar& bar = *running.app().StatusBar;
+    ASSERT_EQ(bar.fieldText(1), "1:1");
+    close(running);
+    running.settle();
+    ASSERT_TRUE(running.documentTitles().empty());
+    EXPECT_EQ(bar.fieldText(1), "");
+    EXPECT_EQ(bar.fieldText(2), "");
+    EXPECT_FALSE(bar.indicatorOn(platform::Indicator::Overtype));
+  }
+}
+
+// Alt+F opens File; Escape closes it and gives the keyboard back to the
+// document, so that a letter typed next is text, not a menu's mnemonic.
+TEST(MainWindow, AfterEscapeClosesAMenuTypingReachesTheDocumentAgain) {
+  RunningApp running;
+  running.choose("File", "New");
+  QWidget* document = QApplication::focusWidget();
+  ASSERT_NE(document, nullptr);
+  QTest::keyClick(document, Qt::Key_F, Qt::AltModifier);
+  running.settle();
+  QWidget* file = QApplication::activePopupWidget();
+  ASSERT_NE(file, nullptr) << "Alt+F opens File";
+  QTest::keyClick(file, Qt::Key_Escape);
+  running.settle();
+  ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+  QTest::keyClicks(QApplication::focusWidget(), "x");
+  running.settle();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened by its mnemonic";
+  EXPECT_EQ(QApplication::focusWidget(), document);
+  EXPECT_EQ(running.app().StatusBar->fieldText(1), "1:2") << "the x went into the document";
+}
+
+// Data/Link chosen in its menu, where the item lies over the Link button:
+// the closing menu hands the mouse to the button and the dialog takes it at
+// once, and the toolkit leaves the button marked as under the mouse after the
+// mouse has gone. The bar sees that the mouse is elsewhere and the button
+// drops its hover look, without waiting for the mouse to pass over it again.
+TEST(MainWindow, AButtonMarkedUnderTheMouseThatIsElsewhereDropsItsHoverLook) {
+  RunningApp running;
+  auto* link = running.window()->findChild<QWidget*>(QStringLiteral("button-%1").arg(cmd::kDataLink));
+  ASSERT_NE(link, nullptr);
+  QCursor::setPos(running.window()->mapToGlobal(running.window()->rect().center()));
+  running.settle();
+  link->setAttribute(Qt::WA_UnderMouse);  // the state the toolkit left
+  running.frame().updateCommandStates();
+  EXPECT_FALSE(link->underMouse());
+
+  QCursor::setPos(link->mapToGlobal(link->rect().center()));
+  link->setAttribute(Qt::WA_UnderMouse);
+  running.frame().updateCommandStates();
+  EXPECT_TRUE(link->underMouse()) << "the mouse really is on it";
+}
+
+// Ctrl+F4 closes the active document after its close question, as an MDI
+// child of the desktop does.
+TEST(MainWindow, CtrlF4ClosesTheActiveDocumentAfterItsQuestion) {
+  RunningApp running;
+  // The main window is active, and again after a box, as on a desktop.
+  const auto activate = [&running] {
+    running.window()->activateWindow();
+    return QTest::qWaitForWindowActive(running.window());
+  };
+  ASSERT_TRUE(activate());
+  for (int i = 0; i < 3; ++i) running.choose("File", "New");
+  running.settle();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClicks(QApplication::focusWidget(), "changed");
+  const std::vector<platform::MdiChild*> before = running.frame().client().children();
+  const auto pressCtrlF4 = [&running, &activate] {
+    activate();
+    QTest::keyClick(running.window(), Qt::Key_F4, Qt::ControlModifier);
+  };
+  BoxSeen seen;
+  WhenModalAppears([&seen](QWidget* box) { seen = ReadAndAnswer(box, QMessageBox::Cancel); }, pressCtrlF4);
+  running.settle();
+  EXPECT_EQ(seen.text, "This file has changed. Do you want to save the changes?");
+  EXPECT_EQ(running.documentTitles().size(), 3u) << "cancelled";
+  WhenModalAppears([](QWidget* box) { ReadAndAnswer(box, QMessageBox::No); }, pressCtrlF4);
+  running.settle();
+  EXPECT_EQ(running.frame().client().children(), (std::vector<platform::MdiChild*>{before[0], before[1]}));
+  pressCtrlF4();
+  pressCtrlF4();
   running.settle();
   EXPECT_TRUE(running.documentTitles().empty());
 }

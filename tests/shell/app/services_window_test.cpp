@@ -139,7 +139,8 @@ TEST(ServicesOnScreen, DirectoryInputListsTheValidInputFilesOfTheCurrentDirector
   EXPECT_NE(question.text.find(" Directory Input  \n2 files (*.txt only) good"), std::string::npos) << question.text;
   EXPECT_EQ(predictionSettings.inputFileCount, 2);
   EXPECT_EQ(running.app().Records().PredictParams.DirectoryInput, 1);
-  EXPECT_EQ(predictionSettings.inputFileName, std::filesystem::current_path().string().substr(1));
+  EXPECT_EQ(predictionSettings.inputFileName, std::filesystem::current_path().string()) << "the path as chosen";
+  EXPECT_EQ(running.app().Records().PredictParams.InputFile, std::filesystem::current_path().string());
 }
 
 TEST(ServicesOnScreen, ResetForTheExampleSetsOpensANewOutputFile) {

@@ -171,8 +171,8 @@ TEST_F(EngineCommandsTest, DataFilesKeepTheOpenOutputFileUnderItsNameAndReopenUn
   kv_CloseOutputFile();
   OpenOutput();
   outputFile.write("kept");
-  Run(330);  // cancelled: the same name
-  EXPECT_EQ(Boxes(), std::vector<std::string>{kReady});
+  Run(330);  // cancelled: the same name, so no new file to announce
+  EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(outputFile.isOpen() && outputFile.usable());
   outputFile.flush();
   EXPECT_EQ(Read("example1.dat"), "kept") << "the open file is left untouched";

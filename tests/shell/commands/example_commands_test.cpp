@@ -69,7 +69,7 @@ class ExampleCommandsTest : public ::testing::Test {
 
   CaseDirectory directory_{"qv_example_commands_"};
   RecordingUi ui;
-  int outputFileResult = 0;
+  OutputFileState outputFileResult = OutputFileState::openedAnew;
   ApplicationServices services{ui, ServiceOperations{[this] { return outputFileResult; }, {}}};
   platform::CommandTarget target;
 
@@ -279,10 +279,12 @@ TEST_F(ExampleCommandsTest, AnImageSetPointsTheNamesAtItsSuppliedFilesAndOpensIt
   EXPECT_EQ(engineSettings.symmetryEnd, 2549);
   EXPECT_EQ(services.records().SymmetryParams.XDimension, "50");
 
-  // Again under the same name: the open file stays as it is.
+  // Again under the same name: the open file stays as it is, and nothing new is announced.
   outputFile.write("kept");
+  ui.boxes.clear();
   Run(426);
   EXPECT_TRUE(outputFile.usable());
+  EXPECT_EQ(BoxTexts(), (Texts{"Image recognition: ZEKWIN is initialized"}));
   kv_CloseOutputFile();
   EXPECT_EQ(Contents("img50x50.dat"), "kept");
 }

@@ -35,7 +35,7 @@ class OutputFileReopening : public ::testing::Test {
 
 TEST_F(OutputFileReopening, KeepsAFileOpenUnderTheSameNameWithWhatItHolds) {
   OpenWith("results.dat", "gathered ");
-  EXPECT_TRUE(KeepOrReopenOutputFile());
+  EXPECT_EQ(KeepOrReopenOutputFile(), OutputFileState::kept);
   EXPECT_TRUE(outputFile.usable());
   outputFile.write("more");
   kv_CloseOutputFile();
@@ -45,7 +45,7 @@ TEST_F(OutputFileReopening, KeepsAFileOpenUnderTheSameNameWithWhatItHolds) {
 TEST_F(OutputFileReopening, ClosesTheOldFileAndOpensTheNewName) {
   OpenWith("old.dat", "kept");
   engineSettings.outputFileName = "new.dat";
-  EXPECT_TRUE(KeepOrReopenOutputFile());
+  EXPECT_EQ(KeepOrReopenOutputFile(), OutputFileState::openedAnew);
   EXPECT_EQ(outputFile.path(), "new.dat");
   EXPECT_TRUE(outputFile.usable());
   EXPECT_EQ(Contents("old.dat"), "kept");
@@ -54,14 +54,14 @@ TEST_F(OutputFileReopening, ClosesTheOldFileAndOpensTheNewName) {
 TEST_F(OutputFileReopening, OpensAClosedFile) {
   std::ofstream("results.dat") << "old text";
   engineSettings.outputFileName = "results.dat";
-  EXPECT_TRUE(KeepOrReopenOutputFile());
+  EXPECT_EQ(KeepOrReopenOutputFile(), OutputFileState::openedAnew);
   EXPECT_TRUE(outputFile.usable());
   EXPECT_EQ(Contents("results.dat"), "");
 }
 
 TEST_F(OutputFileReopening, AFreshFileTruncatesTheOpenOneAndStaysUsable) {
   OpenWith("results.dat", "old run");
-  EXPECT_TRUE(OpenFreshOutputFile());
+  EXPECT_EQ(OpenFreshOutputFile(), OutputFileState::openedAnew);
   EXPECT_TRUE(outputFile.usable());
   outputFile.write("new run");
   kv_CloseOutputFile();
@@ -70,8 +70,8 @@ TEST_F(OutputFileReopening, AFreshFileTruncatesTheOpenOneAndStaysUsable) {
 
 TEST_F(OutputFileReopening, ANameThatCannotBeCreatedFailsBothWays) {
   engineSettings.outputFileName = "missing-folder/results.dat";
-  EXPECT_FALSE(KeepOrReopenOutputFile());
-  EXPECT_FALSE(OpenFreshOutputFile());
+  EXPECT_EQ(KeepOrReopenOutputFile(), OutputFileState::notOpened);
+  EXPECT_EQ(OpenFreshOutputFile(), OutputFileState::notOpened);
   EXPECT_FALSE(outputFile.isOpen());
 }
 

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -133,6 +134,34 @@ TEST(PredictorCommands, AFailedPredictionShowsItsMessageAndOpensNothing) {
   EXPECT_TRUE(running.documentTitles().empty());
 }
 
+// The texts of the boxes that act shows (a dialog as "dialog"), each
+// answered OK or closed; dialogs are cancelled.
+Items BoxesShownBy(const std::function<void()>& act) {
+  Items texts;
+  const auto answer = [&texts](QWidget* modal) {
+    const bool box = qobject_cast<QMessageBox*>(modal) != nullptr;
+    const std::string text = ReadAndAnswer(modal, QMessageBox::Ok).text;
+    texts.push_back(box ? text : "dialog");
+  };
+  WhenModalsAppear(std::vector<std::function<void(QWidget*)>>(4, answer), act);
+  return texts;
+}
+
+// Data Files leaves the engine's output file open; a prediction closes it
+// before its own recognition, and the engine's commands then find it closed.
+TEST(PredictorCommands, APredictionAfterDataFilesClosesTheOutputFileTheEngineCommandsLeftOpen) {
+  RunningApp running;
+  RunningApp::writeFile("example2a.txt", alternating);
+  predictionSettings.trend = 2;
+  EXPECT_EQ(BoxesShownBy([&running] { running.frame().sendCommand(330); }),
+            (Items{"dialog", "New output file is ready!"}));
+  EXPECT_TRUE(BoxesShownBy([&running] { running.choose("Real", "+ Linear"); }).empty());
+  EXPECT_EQ(running.documentTitles(), (Items{"example2b.txt"}));
+  EXPECT_EQ(Read("example2b.txt"), Report("11.495", "32", "0.605"));
+  EXPECT_EQ(BoxesShownBy([&running] { running.frame().sendCommand(341); }),
+            (Items{" The Output File is not opened "}));
+}
+
 TEST(PredictorCommands, DataTestOpensTheEchoAfterAnInvalidCharacter) {
   RunningApp running;
   RunningApp::writeFile("example2a.txt", "* letters *\r\n1\r\n0 11 x 11\r\n");
@@ -161,8 +190,10 @@ TEST(PredictorCommands, AnExampleLinksItsFileAndKeepsTheInputChoice) {
   EXPECT_EQ(running.app().Records().PredictParams.DirectoryInput, 1);
   EXPECT_EQ(running.documentTitles(), (Items{"D_ch3XZ.txt"}));
 
-  // The next prediction runs over the (empty) directory list, not the linked file.
-  running.choose("Real", "+ Linear");
+  // The next prediction runs over the (empty) directory list, not the linked
+  // file, and says that there is no input to predict.
+  EXPECT_EQ(BoxesShownBy([&running] { running.choose("Real", "+ Linear"); }),
+            (Items{"Please Test Your Input File \n Click: Initialization/Test Data File "}));
   EXPECT_EQ(Read("example2b.txt"), "");
 }
 

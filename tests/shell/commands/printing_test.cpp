@@ -5,15 +5,22 @@
 #include <QDialog>
 #include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPageLayout>
+#include <QPointer>
 #include <QScreen>
+#include <QTest>
+#include <QtMath>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/window/tamrix_window.h"
@@ -39,11 +46,14 @@ TEST(PageCount, IsTheLinesOverTheLinesPerPagePlusOne) {
   }
 }
 
-TEST(PageCount, LinesPerPageRoundToTheNearestAndAreAtLeastOne) {
+// A page holds whole lines only: the last line's full height stays on the page.
+TEST(PageCount, LinesPerPageRoundDownAndAreAtLeastOne) {
   EXPECT_EQ(LinesPerPageOf(100, 16), 6);   // 6.25
-  EXPECT_EQ(LinesPerPageOf(104, 16), 7);   // 6.5
+  EXPECT_EQ(LinesPerPageOf(104, 16), 6);   // 6.5
+  EXPECT_EQ(LinesPerPageOf(111, 16), 6);   // 6.94
+  EXPECT_EQ(LinesPerPageOf(112, 16), 7);
   EXPECT_EQ(LinesPerPageOf(960, 16), 60);
-  EXPECT_EQ(LinesPerPageOf(7, 16), 1) << "a page shorter than half a line";
+  EXPECT_EQ(LinesPerPageOf(7, 16), 1) << "a page shorter than a line";
   EXPECT_EQ(LinesPerPageOf(0, 16), 1);
   EXPECT_EQ(LinesPerPageOf(1000, 0), 1);
 }
@@ -80,12 +90,12 @@ int LinesPerPrinterPage(platform::Printer& printer) {
   return LinesPerPageOf(printer.pageSizeInScreenPixels().height, metrics.height + metrics.externalLeading);
 }
 
-// A document of the lines "line 1" to "line n".
-std::vector<std::string> OpenNumberedDocument(RunningApp& running, int n) {
+// A document of the lines "line 1" to "line n" (or another stem before the numbers).
+std::vector<std::string> OpenNumberedDocument(RunningApp& running, int n, const std::string& stem = "line ") {
   std::vector<std::string> lines;
   std::string text;
   for (int i = 1; i <= n; ++i) {
-    lines.push_back("line " + std::to_string(i));
+    lines.push_back(stem + std::to_string(i));
     text += lines.back() + "\r\n";
   }
   text.resize(text.size() - 2);
@@ -113,6 +123,65 @@ TEST(Printing, AThreePageDocumentPrintsToAPdfFileOfThreePagesHoldingItsLines) {
   // Each page break falls after a full page of lines.
   const std::string secondPage = Command("pdftotext -f 2 -l 2 doc.pdf -");
   EXPECT_EQ(NonEmptyLines(secondPage).front(), "line " + std::to_string(perPage + 1));
+}
+
+// The sheets printed in the tests: paper and margins.
+struct Sheet {
+  const char* name;
+  QPageSize::PageSizeId paper;
+  std::optional<double> marginMillimetres;  // none: the printer's default margins
+};
+const Sheet kSheets[] = {{"A4", QPageSize::A4, std::nullopt},
+                         {"A4, 20 mm", QPageSize::A4, 20.0},
+                         {"Letter", QPageSize::Letter, std::nullopt},
+                         {"Letter, 20 mm", QPageSize::Letter, 20.0}};
+
+// Prints on the sheet a document of two full pages and a few lines more, whose lines carry the stem;
+// returns the lines a page holds.
+int OpenTwoFullPagesOn(RunningApp& running, const Sheet& sheet, const std::string& stem) {
+  QPrinter& device = running.app().ThePrinter().impl().printer;
+  device.setPageSize(QPageSize(sheet.paper));
+  if (sheet.marginMillimetres) {
+    const double m = *sheet.marginMillimetres;
+    device.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
+  }
+  const int perPage = LinesPerPrinterPage(running.app().ThePrinter());
+  OpenNumberedDocument(running, 2 * perPage + 3, stem);
+  return perPage;
+}
+
+// Per page of a PDF file, the lowest bottom of the boxes of its words, in points from the top.
+std::vector<double> LowestWordBottoms(const std::string& pdf) {
+  std::vector<double> bottoms;
+  std::istringstream in(Command("pdftotext -bbox " + pdf + " -"));
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("<page ") != std::string::npos) bottoms.push_back(0.0);
+    const std::size_t at = line.find("yMax=\"");
+    if (at == std::string::npos || bottoms.empty()) continue;
+    bottoms.back() = std::max(bottoms.back(), std::stod(line.substr(at + 6)));
+  }
+  return bottoms;
+}
+
+// A page holds only whole lines: the last line of every full page ends
+// inside the printable area, on A4 and Letter, at the default margins and
+// at 20 mm.
+TEST(Printing, TheLastLineOfEveryPageEndsInsideThePrintableArea) {
+  for (const Sheet& sheet : kSheets) {
+    SCOPED_TRACE(sheet.name);
+    RunningApp running;
+    platform::Printer& printer = running.app().ThePrinter();
+    OpenTwoFullPagesOn(running, sheet, "line ");
+    APXPrintOut printout(*ActiveDocument(running));
+    ASSERT_TRUE(printer.printToPdf(printout, "doc.txt", "doc.pdf"));
+    const double printableBottom = printer.impl().printer.pageLayout().paintRect(QPageLayout::Point).bottom();
+    const std::vector<double> bottoms = LowestWordBottoms("doc.pdf");
+    ASSERT_EQ(bottoms.size(), 3u);
+    for (int page = 0; page < 2; ++page) {
+      EXPECT_LE(bottoms[page], printableBottom) << "page " << page + 1;
+      EXPECT_GT(bottoms[page], printableBottom - 3 * 12.0) << "page " << page + 1 << " is full";
+    }
+  }
 }
 
 TEST(Printing, APdfFileThatCannotBeWrittenFailsAndLeavesNoFile) {
@@ -231,6 +300,118 @@ TEST(PrintPreview, AOnePageDocumentShowsPageOneBesideAnEmptyPageAndPrintLeavesTh
   EXPECT_TRUE(previewStaysAfterPrint);
   EXPECT_EQ(texts, std::vector<std::string>{"Page 1"});
   EXPECT_EQ(running.documentTitles().size(), 1u);
+}
+
+// The rows of a picture that hold ink (dark pixels) within the columns, as
+// runs of consecutive rows: one run per line of text.
+std::vector<std::pair<int, int>> InkedRowRuns(const QImage& picture, int left, int right) {
+  std::vector<std::pair<int, int>> runs;
+  for (int y = 0; y < picture.height(); ++y) {
+    bool ink = false;
+    for (int x = std::max(0, left); x < std::min(picture.width(), right) && !ink; ++x) {
+      ink = qGray(picture.pixel(x, y)) < 128;
+    }
+    if (!ink) continue;
+    if (!runs.empty() && runs.back().second == y - 1) {
+      runs.back().second = y;
+    } else {
+      runs.emplace_back(y, y);
+    }
+  }
+  return runs;
+}
+
+// The preview shows each sheet with its margins, and the last line of a full
+// page whole, as tall as the first.
+TEST(PrintPreview, ShowsEachSheetWithItsMarginsAndTheLastLineWhole) {
+  for (const Sheet& sheet : kSheets) {
+    SCOPED_TRACE(sheet.name);
+    RunningApp running;
+    // Capitals and descenders: a line's ink spans nearly its whole height.
+    const int perPage = OpenTwoFullPagesOn(running, sheet, "Hgjpqy|");
+    const QPageLayout layout = running.app().ThePrinter().impl().printer.pageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Point);
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    QImage shown;
+    WhenModalAppears(
+        [&](QWidget* preview) {
+          if (auto* page = preview->findChild<QWidget*>(QStringLiteral("preview-page-1"))) {
+            // At about the screen's resolution, so that a line is many pixels high.
+            page->resize(qRound(paper.width() * 4 / 3), qRound(paper.height() * 4 / 3));
+            shown = page->grab().toImage();
+          }
+          Click(preview, 24505);
+        },
+        [&] { running.frame().sendCommand(cmd::kFilePrintPreview); });
+    ASSERT_FALSE(shown.isNull());
+    const double across = shown.width() / paper.width();
+    const double down = shown.height() / paper.height();
+    const int left = qCeil(printable.left() * across);
+    const int right = qFloor(printable.right() * across);
+    const int top = qCeil(printable.top() * down);
+    const int bottom = qFloor(printable.bottom() * down);
+    // Between the sheet's edge and the printable area: the margin, empty.
+    EXPECT_TRUE(InkedRowRuns(shown.copy(2, 2, left - 4, shown.height() - 4), 0, left).empty()) << "the left margin";
+    const std::vector<std::pair<int, int>> lines = InkedRowRuns(shown, left, right);
+    ASSERT_EQ(static_cast<int>(lines.size()), perPage + 2) << "the sheet's top and bottom edges and the page's lines";
+    EXPECT_GE(lines[1].first, top) << "the top margin shows";
+    const auto height = [](const std::pair<int, int>& run) { return run.second - run.first; };
+    EXPECT_EQ(height(lines[perPage]), height(lines[1])) << "the last line is whole";
+    EXPECT_LE(lines[perPage].second, bottom);
+  }
+}
+
+// The preview is a window of the main window: it goes where the main window
+// goes, shows the whole sheet, and Escape ends it as Done does.
+TEST(PrintPreview, FollowsTheMainWindowShowsTheWholeSheetAndEndsOnEscape) {
+  RunningApp running;
+  running.window()->resize(900, 800);  // wider than an upright sheet, yet not twice as wide as high
+  OpenNumberedDocument(running, 3);
+  bool ownedByMain = false;
+  bool wholeSheet = false;
+  bool doneNeeded = false;
+  QPoint offsetBefore, offsetAfter;
+  WhenModalAppears(
+      [&](QWidget* preview) {
+        ownedByMain = preview->isWindow() && preview->parentWidget() == running.window();
+        if (auto* page = preview->findChild<QWidget*>(QStringLiteral("preview-page-1"))) {
+          wholeSheet = page->parentWidget()->rect().contains(page->geometry());
+        }
+        offsetBefore = preview->geometry().topLeft() - running.window()->geometry().topLeft();
+        running.window()->move(running.window()->pos() + QPoint(40, 30));
+        running.settle();
+        offsetAfter = preview->geometry().topLeft() - running.window()->geometry().topLeft();
+        QTest::keyClick(preview, Qt::Key_Escape);
+        // A preview that Escape left open is ended by Done.
+        QTimer::singleShot(200, [still = QPointer<QWidget>(preview), &doneNeeded] {
+          if (!still) return;
+          doneNeeded = true;
+          Click(still, 24505);
+        });
+      },
+      [&] { running.frame().sendCommand(cmd::kFilePrintPreview); });
+  EXPECT_TRUE(ownedByMain);
+  EXPECT_TRUE(wholeSheet);
+  EXPECT_EQ(offsetAfter, offsetBefore) << "it moved with the main window";
+  EXPECT_FALSE(doneNeeded) << "Escape ended it";
+  EXPECT_EQ(running.app().Printing, 0);
+  EXPECT_TRUE(running.window()->isEnabled());
+}
+
+// Printing to a file proposes the document's name with ".pdf" in the current folder.
+TEST(Printing, ThePrintDialogProposesTheDocumentsNameAsItsPdfFile) {
+  RunningApp running;
+  OpenNumberedDocument(running, 3);
+  std::string proposed;
+  WhenModalAppears(
+      [&proposed](QWidget* dialog) {
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+          proposed = file->text().toStdString();
+        }
+        static_cast<QDialog*>(dialog)->reject();
+      },
+      [&] { running.frame().sendCommand(cmd::kFilePrint); });
+  EXPECT_EQ(proposed, (std::filesystem::current_path() / "doc.pdf").string());
 }
 
 TEST(PrintPreview, LandscapePagesOfferNoTwoPageView) {

@@ -59,7 +59,8 @@ TEST_F(InputDirectoryTest, DirectoryInputQuestionShowsThePathTheCountAndTheFirst
   predict.FileInput = 0;
   predict.DirectoryInput = 1;
   services.QuestionBox(551);
-  const std::string path = fs::current_path().string().substr(1);
+  const std::string path = fs::current_path().string();
+  ASSERT_EQ(path.front(), '/');
   EXPECT_EQ(predict.InputFile, path);
   ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].text, path + " \nexample2b.txt \n Precision = 10 \n Tread =  5  \n Directory Input  \n1 files "
@@ -84,7 +85,7 @@ TEST_F(InputDirectoryTest, ALongCurrentPathIsCutToTheFieldLimit) {
   const auto text = CurrentDirectoryText();
   ASSERT_TRUE(text);
   EXPECT_EQ(text->size(), 249u);
-  EXPECT_EQ(*text, deep.string().substr(1, 249));
+  EXPECT_EQ(*text, deep.string().substr(0, 249));
 }
 
 }  // namespace

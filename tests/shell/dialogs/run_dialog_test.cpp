@@ -33,7 +33,7 @@ class RunDialogTest : public ::testing::Test {
   }
 
   RecordingUi ui;
-  int outputFileResult = 0;
+  OutputFileState outputFileResult = OutputFileState::openedAnew;
   std::unique_ptr<ApplicationServices> services;
 };
 
@@ -256,12 +256,20 @@ TEST_F(RunDialogTest, Reset411RestoresTheDefaultFileNamesButKeepsTheDistribution
 }
 
 TEST_F(RunDialogTest, Reset411ReportsAnOutputFileThatDoesNotOpenAndGoesOn) {
-  outputFileResult = 1;
+  outputFileResult = OutputFileState::notOpened;
   engineSettings.symmetryType = 11;
   services->RunDialog(411);
   EXPECT_EQ(OnlyBox().text, "Unable to Open Output File ");
   EXPECT_EQ(OnlyBox().caption, "Information");
   EXPECT_EQ(OnlyBox().buttons, UserInterface::Buttons::Ok);
+  EXPECT_EQ(engineSettings.symmetryType, 0);
+}
+
+TEST_F(RunDialogTest, Reset411KeepingTheOpenOutputFileAnnouncesNoNewOne) {
+  outputFileResult = OutputFileState::kept;
+  engineSettings.symmetryType = 11;
+  services->RunDialog(411);
+  EXPECT_TRUE(ui.boxes.empty());
   EXPECT_EQ(engineSettings.symmetryType, 0);
 }
 
