@@ -1,101 +1,124 @@
 #include "engine/recognition/neuron_set_energies.h"
 
 #include <algorithm>
-#include <map>
+#include <tuple>
 
 namespace engine {
 
 namespace {
-// Inside-set tables up to this many entries are arrays.
-constexpr std::uint64_t kDenseLimit = std::uint64_t{1} << 22;
+// Offsets in a section stay below 2^17 - 1 (at most 100,000 neurons), so up to
+// three of them, each plus one, pack into a key.
+constexpr int kOffsetBits = 17;
 }  // namespace
 
-NeuronSetEnergies::SubsetSums::SubsetSums(std::uint64_t possibleSets) : dense_(possibleSets <= kDenseLimit) {
-  if (dense_) denseSums_.assign(static_cast<std::size_t>(possibleSets), 0);
-}
-
-void NeuronSetEnergies::SubsetSums::add(std::uint64_t rank, std::uint64_t weight) {
-  if (dense_) {
-    denseSums_[static_cast<std::size_t>(rank)] += weight;
-  } else {
-    sparseSums_[rank] += weight;
-  }
-}
-
-std::uint64_t NeuronSetEnergies::SubsetSums::at(std::uint64_t rank) const {
-  if (dense_) return denseSums_[static_cast<std::size_t>(rank)];
-  const auto found = sparseSums_.find(rank);
-  return found == sparseSums_.end() ? 0 : found->second;
+std::uint64_t NeuronSetEnergies::keyOf(const std::int32_t* offsets, int count) {
+  std::uint64_t key = 0;
+  for (int i = 0; i < count; ++i) key |= static_cast<std::uint64_t>(offsets[i] + 1) << (kOffsetBits * i);
+  return key;
 }
 
 NeuronSetEnergies::NeuronSetEnergies(const SectionPatterns& patterns, std::int32_t sectionLength, int setSize,
                                      const WeightRow& weights)
     : setSize_(std::clamp(setSize, 1, kMaxSetSize)) {
+  const auto length = static_cast<std::size_t>(std::max(sectionLength, 0));
+  singleWeights_.assign(length, 0);
+  inSomeRest_.assign(length, 0);
+  struct Weighted {
+    std::uint64_t rest;
+    std::int32_t lowest;
+    std::uint64_t weight;
+  };
+  std::vector<Weighted> sets;
   const std::int64_t candidateOnes = std::int64_t{patterns.outsideOnes()} + setSize_;
-  std::map<std::vector<std::int32_t>, std::uint64_t> weightOfSet;
   for (const auto& pattern : patterns.patterns()) {
     const auto inside = patterns.inside(pattern);
     if (inside.size() > static_cast<std::size_t>(setSize_)) continue;
     const std::uint32_t weight = weights.at(candidateOnes - pattern.size);
-    if (weight != 0) weightOfSet[std::vector<std::int32_t>(inside.begin(), inside.end())] += weight;
-  }
-
-  byMasks_ = sectionLength <= 64 && weightOfSet.size() <= (std::size_t{1} << setSize_);
-  if (byMasks_) {
-    for (const auto& [set, weight] : weightOfSet) {
-      std::uint64_t mask = 0;
-      for (const std::int32_t offset : set) mask |= std::uint64_t{1} << offset;
-      masked_.push_back({mask, weight});
-    }
-    return;
-  }
-  buildTables(sectionLength);
-  for (const auto& [set, weight] : weightOfSet) {
-    const int count = static_cast<int>(set.size());
-    sums_[static_cast<std::size_t>(count)].add(rankOf(set.data(), count), weight);
-  }
-}
-
-void NeuronSetEnergies::buildTables(std::int32_t sectionLength) {
-  const std::size_t length = static_cast<std::size_t>(std::max(sectionLength, 0));
-  for (int i = 0; i < setSize_; ++i) {
-    auto& row = binomials_[i];
-    row.resize(length + 1);
-    for (std::size_t o = 0; o <= length; ++o) {
-      // C(o, i + 1) = C(o - 1, i + 1) + C(o - 1, i)
-      const std::uint64_t lower = i == 0 ? 1 : (o == 0 ? 0 : binomials_[i - 1][o - 1]);
-      row[o] = o == 0 ? 0 : row[o - 1] + lower;
+    if (weight == 0) continue;
+    if (inside.empty()) {
+      emptySetWeight_ += weight;
+    } else if (inside.size() == 1) {
+      singleWeights_[static_cast<std::size_t>(inside[0])] += weight;
+    } else {
+      const int rest = static_cast<int>(inside.size()) - 1;
+      for (const std::int32_t offset : inside.subspan(1)) inSomeRest_[static_cast<std::size_t>(offset)] = 1;
+      sets.push_back({keyOf(inside.data() + 1, rest), inside[0], weight});
     }
   }
-  sums_.emplace_back(1);
-  for (int i = 0; i < setSize_; ++i) sums_.emplace_back(binomials_[i][length]);
+  if (sets.empty()) return;
+
+  std::sort(sets.begin(), sets.end(),
+            [](const Weighted& a, const Weighted& b) { return std::tie(a.rest, a.lowest) < std::tie(b.rest, b.lowest); });
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    const bool sameSet = i > 0 && sets[i].rest == sets[i - 1].rest && sets[i].lowest == sets[i - 1].lowest;
+    if (sameSet) {
+      lowest_.back().weight += sets[i].weight;
+      continue;
+    }
+    if (i == 0 || sets[i].rest != sets[i - 1].rest) {
+      byRest_.emplace(sets[i].rest, std::pair{static_cast<std::uint32_t>(lowest_.size()), std::uint32_t{0}});
+    }
+    lowest_.push_back({sets[i].lowest, sets[i].weight});
+    byRest_[sets[i].rest].second = static_cast<std::uint32_t>(lowest_.size());
+  }
+  for (int h = 1; h < setSize_; ++h) levels_[static_cast<std::size_t>(h)].aboveSums.assign(length, 0);
 }
 
-std::uint64_t NeuronSetEnergies::rankOf(const std::int32_t* offsets, int count) const {
-  std::uint64_t rank = 0;
-  for (int i = 0; i < count; ++i) rank += binomials_[i][static_cast<std::size_t>(offsets[i])];
-  return rank;
+bool NeuronSetEnergies::Level::holds(const std::int32_t* offsets, int h) const {
+  if (!built) return false;
+  for (int i = 0; i < h; ++i) {
+    if (head[static_cast<std::size_t>(i)] != offsets[i]) return false;
+  }
+  return true;
+}
+
+void NeuronSetEnergies::prepare(int h, const std::int32_t* offsets) const {
+  Level& level = levels_[static_cast<std::size_t>(h)];
+  const std::int32_t* head = offsets + (setSize_ - h);
+  if (level.holds(head, h)) return;
+
+  // The head's own sets: those within the offsets above its smallest, and
+  // those that start at it.
+  const std::int32_t smallest = head[0];
+  const auto at = static_cast<std::size_t>(smallest);
+  level.headEnergy = singleWeights_[at];
+  if (h == 1) {
+    level.headEnergy += emptySetWeight_;
+  } else {
+    prepare(h - 1, offsets);
+    const Level& above = levels_[static_cast<std::size_t>(h) - 1];
+    level.headEnergy += above.headEnergy + (lowest_.empty() ? 0 : above.aboveSums[at]);
+  }
+  std::copy(head, head + h, level.head.begin());
+  level.built = true;
+  if (lowest_.empty()) return;
+
+  for (const std::int32_t m : level.touched) level.aboveSums[static_cast<std::size_t>(m)] = 0;
+  level.touched.clear();
+  unsigned restOffsets = 0;  // the head's offsets that stand in some set's rest
+  for (int i = 0; i < h; ++i) restOffsets |= unsigned{inSomeRest_[static_cast<std::size_t>(head[i])] != 0} << i;
+  for (unsigned part = restOffsets; part != 0; part = (part - 1) & restOffsets) {
+    std::int32_t rest[kMaxSetSize];
+    int count = 0;
+    for (int i = 0; i < h; ++i) {
+      if (part & (1u << i)) rest[count++] = head[i];
+    }
+    const auto found = byRest_.find(keyOf(rest, count));
+    if (found == byRest_.end()) continue;
+    for (std::uint32_t i = found->second.first; i < found->second.second && lowest_[i].offset < smallest; ++i) {
+      level.aboveSums[static_cast<std::size_t>(lowest_[i].offset)] += lowest_[i].weight;
+      level.touched.push_back(lowest_[i].offset);
+    }
+  }
 }
 
 Energy NeuronSetEnergies::of(std::span<const std::int32_t> offsets) const {
-  std::uint64_t sum = 0;
-  if (byMasks_) {
-    std::uint64_t candidate = 0;
-    for (const std::int32_t offset : offsets) candidate |= std::uint64_t{1} << offset;
-    for (const MaskedWeight& set : masked_) {
-      if ((set.mask & ~candidate) == 0) sum += set.weight;
-    }
-    return saturatedEnergy(sum);
-  }
-  std::int32_t subset[kMaxSetSize];
-  for (unsigned chosen = 0; chosen < (1u << setSize_); ++chosen) {
-    int count = 0;
-    for (int i = 0; i < setSize_; ++i) {
-      if (chosen & (1u << i)) subset[count++] = offsets[static_cast<std::size_t>(i)];
-    }
-    sum += sums_[static_cast<std::size_t>(count)].at(rankOf(subset, count));
-  }
-  return saturatedEnergy(sum);
+  const auto lowest = static_cast<std::size_t>(offsets[0]);
+  if (setSize_ == 1) return saturatedEnergy(emptySetWeight_ + singleWeights_[lowest]);
+  const Level& top = levels_[static_cast<std::size_t>(setSize_) - 1];
+  if (!top.holds(offsets.data() + 1, setSize_ - 1)) prepare(setSize_ - 1, offsets.data());
+  const std::uint64_t above = lowest_.empty() ? 0 : top.aboveSums[lowest];
+  return saturatedEnergy(top.headEnergy + singleWeights_[lowest] + above);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -18,9 +19,16 @@ inline constexpr int kMaxSetSize = 4;
 // (1 to 4) and leave the rest of it '0'. A stored pattern lies inside such a
 // candidate exactly when its inside positions are a subset of the candidate's,
 // and it then weighs the same in every one of them, so the weights are summed
-// once per inside set; a candidate's energy is the sum over its 2^setSize
-// subsets, or, when only a few inside sets weigh anything, over those of them
-// that the candidate covers.
+// once per inside set. A candidate's energy is the sum over the inside sets it
+// covers, taken by their smallest offset: the empty set, the single offsets,
+// and for each offset o of the candidate the sets of o and some of the
+// candidate's offsets above o.
+//
+// Those last sums depend on the offsets above o only, so they are kept for
+// the offsets above the candidate's smallest (and so on down): consecutive
+// candidates of the modes share their larger offsets, and then a candidate
+// costs a few array reads however long the section and however many sets
+// weigh. Any order gives the same energies.
 class NeuronSetEnergies {
  public:
   NeuronSetEnergies(const SectionPatterns& patterns, std::int32_t sectionLength, int setSize, const WeightRow& weights);
@@ -29,38 +37,42 @@ class NeuronSetEnergies {
   Energy of(std::span<const std::int32_t> offsets) const;
 
  private:
-  // Weight sums of the inside sets of one size, by their rank in the
-  // combinatorial number system: dense while small, hashed beyond.
-  class SubsetSums {
-   public:
-    explicit SubsetSums(std::uint64_t possibleSets);
-    void add(std::uint64_t rank, std::uint64_t weight);
-    std::uint64_t at(std::uint64_t rank) const;
+  // For the offsets above some offset (the head), the summed weights of the
+  // inside sets made of an offset m below them and a non-empty part of the
+  // head, by m.
+  struct Level {
+    std::array<std::int32_t, kMaxSetSize> head{};
+    bool built = false;
+    std::uint64_t headEnergy = 0;          // the sum over the inside sets within the head
+    std::vector<std::uint64_t> aboveSums;  // by m; zero but where listed in touched
+    std::vector<std::int32_t> touched;
 
-   private:
-    bool dense_;
-    std::vector<std::uint64_t> denseSums_;
-    std::unordered_map<std::uint64_t, std::uint64_t> sparseSums_;
+    // Whether the level holds these h head offsets.
+    bool holds(const std::int32_t* offsets, int h) const;
   };
 
-  // Rank of an ascending set of offsets.
-  std::uint64_t rankOf(const std::int32_t* offsets, int count) const;
-  void buildTables(std::int32_t sectionLength);
-
-  // An inside set with its summed weight, as a bit mask of the section.
-  struct MaskedWeight {
-    std::uint64_t mask;
+  // A weighted inside set of two or more offsets: its smallest offset and its
+  // summed weight, listed under the rest of its offsets.
+  struct Lowest {
+    std::int32_t offset;
     std::uint64_t weight;
   };
 
+  // The key of one to three ascending offsets.
+  static std::uint64_t keyOf(const std::int32_t* offsets, int count);
+  // Makes level h hold the h largest offsets of the candidate (and the levels
+  // below it theirs).
+  void prepare(int h, const std::int32_t* offsets) const;
+
   int setSize_;
-  // Few weighted inside sets in a short section: a candidate's energy is the
-  // sum over the sets its mask covers. Otherwise the tables below.
-  bool byMasks_ = false;
-  std::vector<MaskedWeight> masked_;
-  // binomials_[i][o] = C(o, i + 1) for offsets o below the section length.
-  std::vector<std::uint64_t> binomials_[kMaxSetSize];
-  std::vector<SubsetSums> sums_;  // by inside-set size 0 .. setSize
+  std::uint64_t emptySetWeight_ = 0;
+  std::vector<std::uint64_t> singleWeights_;  // by offset
+  // The sets of two or more offsets: their rest's key to the run of their
+  // smallest offsets (ascending) in lowest_.
+  std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>> byRest_;
+  std::vector<Lowest> lowest_;
+  std::vector<char> inSomeRest_;  // by offset
+  mutable std::array<Level, kMaxSetSize> levels_;  // level h for h = 1 .. setSize - 1
 };
 
 }  // namespace engine
