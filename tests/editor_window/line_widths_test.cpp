@@ -18,22 +18,32 @@ int Advance(int x, std::string_view text) {
 }
 const LineWidths::Layout kLayout{Advance, [](int shift) { return shift % kTab == 0; }};
 
-// Line 0 is long and edited at random places, line 1 stays short; after every edit the figures must be those
-// of measuring the line from its start.
+// Line 0 is long and edited at random places (now and then next to the edit before, as typing goes), line 1
+// stays short; after every edit the figures must be those of measuring the line from its start. Long lines
+// of many stretches, with tabs all over, with none, and with one at the end only.
 TEST(LineWidths, EditsInsideALongLineKeepItsWidthColumnsAndSpansExact) {
+  struct Case {
+    int length;
+    int tabEvery;  // 0: none but where the pieces bring them
+    bool tabAtEnd;
+  };
+  for (const Case c : {Case{6000, 7, false}, Case{60000, 7, false}, Case{60000, 0, false}, Case{60000, 0, true}}) {
+  SCOPED_TRACE(testing::Message() << c.length << " characters, a tab every " << c.tabEvery);
   std::mt19937 random(7);
   const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const std::string pieces[] = {"a", "bc", "\t", "x\ty", "defgh", "\t\t", std::string(3000, 'w')};
   LineStore lines;
   std::string text;
-  for (int i = 0; i < 6000; ++i) text += i % 7 == 0 ? '\t' : static_cast<char>('a' + i % 26);
+  for (int i = 0; i < c.length; ++i) text += c.tabEvery > 0 && i % c.tabEvery == 0 ? '\t' : static_cast<char>('a' + i % 26);
+  if (c.tabAtEnd) text += '\t';
   lines.InsertChars(0, 0, text);
   lines.InsertLines(1, {"short"});
   LineWidths widths;
   widths.Reset(lines, kLayout);
+  int column = 0;
   for (int step = 0; step < 400; ++step) {
     const int length = lines.Length(0);
-    const int column = below(length + 1);
+    column = below(3) == 0 ? std::min(column + below(3), length) : below(length + 1);
     LineWidths::LineEdit edit{column, 0};
     if (below(2) == 0 && column < length) {
       lines.EraseChars(0, column, 1 + below(std::min(length - column, 2000)));
@@ -47,7 +57,7 @@ TEST(LineWidths, EditsInsideALongLineKeepItsWidthColumnsAndSpansExact) {
     if (step % 17 == 0) edit = {};
     widths.Update(lines, 0, 0, kLayout, edit);
 
-    const std::string& line = lines[0];
+    const std::string line(lines[0]);
     ASSERT_EQ(widths.Width(0), Advance(0, line)) << "step " << step;
     EXPECT_EQ(widths.Widest(), std::max(Advance(0, line), Advance(0, "short")));
     for (int probe = 0; probe < 5; ++probe) {
@@ -63,6 +73,7 @@ TEST(LineWidths, EditsInsideALongLineKeepItsWidthColumnsAndSpansExact) {
     if (span.endColumn < lines.Length(0)) {
       EXPECT_GT(Advance(0, line.substr(0, span.endColumn)), right);
     }
+  }
   }
 }
 
