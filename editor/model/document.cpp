@@ -200,7 +200,8 @@ void Document::OverwriteAtCaret(std::string_view text, bool record, bool& chaine
   if (count == 0) return;
   // The typed-over characters are journalled, so Undo brings them back.
   if (record)
-    journal_.Push(std::make_unique<JEDelete>(caret_, std::string(lines_.Part(line, column, static_cast<int>(count))), chained));
+    journal_.Push(
+        std::make_unique<JEDelete>(caret_, std::string(lines_.Part(line, column, static_cast<int>(count))), chained));
   lines_.EraseChars(line, column, static_cast<int>(count));
   MarkLine(line, column, lines_.Length(line) - column);
   modified_ = true;

@@ -86,7 +86,8 @@ class LineWidths::LongLine {
     // The line's end moves as the last stretch does, unless that one was placed anew above with a tab in it.
     const Stretch last = At(stretches_.size() - 1);
     const bool remeasure = offsetFrom_ == stretches_.size() && last.tab && !follows;
-    width_ = remeasure ? layout.advance(last.x, lines.Part(line, last.column, newLength - last.column)) : width_ + shift;
+    width_ = remeasure ? layout.advance(last.x, lines.Part(line, last.column, newLength - last.column))
+                       : width_ + shift;
     return width_;
   }
 

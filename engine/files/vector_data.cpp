@@ -72,8 +72,9 @@ bool VectorData::readFrom(std::string_view block, std::size_t& used) {
       if (static_cast<std::size_t>(end - p) >= kWindow) {
         const DigitRun run = digitRun(p, n_ - digits);
         std::memcpy(vector + digits, p, kWindow);
-        for (std::uint64_t one = run.ones; one != 0; one &= one - 1)
+        for (std::uint64_t one = run.ones; one != 0; one &= one - 1) {
           ones[onesCount++] = static_cast<std::int32_t>(digits + static_cast<unsigned>(std::countr_zero(one)));
+        }
         digits += run.length;
         p += run.length;
         if (run.length != 0) continue;

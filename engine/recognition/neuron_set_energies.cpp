@@ -47,8 +47,9 @@ NeuronSetEnergies::NeuronSetEnergies(const SectionPatterns& patterns, std::int32
   }
   if (sets.empty()) return;
 
-  std::sort(sets.begin(), sets.end(),
-            [](const Weighted& a, const Weighted& b) { return std::tie(a.rest, a.lowest) < std::tie(b.rest, b.lowest); });
+  std::sort(sets.begin(), sets.end(), [](const Weighted& a, const Weighted& b) {
+    return std::tie(a.rest, a.lowest) < std::tie(b.rest, b.lowest);
+  });
   for (std::size_t i = 0; i < sets.size(); ++i) {
     const bool sameSet = i > 0 && sets[i].rest == sets[i - 1].rest && sets[i].lowest == sets[i - 1].lowest;
     if (sameSet) {

@@ -18,24 +18,26 @@ int Advance(int x, std::string_view text) {
 }
 const LineWidths::Layout kLayout{Advance, [](int shift) { return shift % kTab == 0; }};
 
+// A long line: its length, a tab every so many characters (0: none but those the edits bring), and one at
+// its end or not.
+struct LongLineCase {
+  int length;
+  int tabEvery;
+  bool tabAtEnd;
+};
+
 // Line 0 is long and edited at random places (now and then next to the edit before, as typing goes), line 1
-// stays short; after every edit the figures must be those of measuring the line from its start. Long lines
-// of many stretches, with tabs all over, with none, and with one at the end only.
-TEST(LineWidths, EditsInsideALongLineKeepItsWidthColumnsAndSpansExact) {
-  struct Case {
-    int length;
-    int tabEvery;  // 0: none but where the pieces bring them
-    bool tabAtEnd;
-  };
-  for (const Case c : {Case{6000, 7, false}, Case{60000, 7, false}, Case{60000, 0, false}, Case{60000, 0, true}}) {
-  SCOPED_TRACE(testing::Message() << c.length << " characters, a tab every " << c.tabEvery);
+// stays short; after every edit the figures must be those of measuring the line from its start.
+void EditInsideALongLine(const LongLineCase& shape) {
   std::mt19937 random(7);
   const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const std::string pieces[] = {"a", "bc", "\t", "x\ty", "defgh", "\t\t", std::string(3000, 'w')};
   LineStore lines;
   std::string text;
-  for (int i = 0; i < c.length; ++i) text += c.tabEvery > 0 && i % c.tabEvery == 0 ? '\t' : static_cast<char>('a' + i % 26);
-  if (c.tabAtEnd) text += '\t';
+  for (int i = 0; i < shape.length; ++i) {
+    text += shape.tabEvery > 0 && i % shape.tabEvery == 0 ? '\t' : static_cast<char>('a' + i % 26);
+  }
+  if (shape.tabAtEnd) text += '\t';
   lines.InsertChars(0, 0, text);
   lines.InsertLines(1, {"short"});
   LineWidths widths;
@@ -74,6 +76,14 @@ TEST(LineWidths, EditsInsideALongLineKeepItsWidthColumnsAndSpansExact) {
       EXPECT_GT(Advance(0, line.substr(0, span.endColumn)), right);
     }
   }
+}
+
+// Long lines of few and of many stretches, with tabs all over, with none, and with one at the end only.
+TEST(LineWidths, EditsInsideALongLineKeepItsWidthColumnsAndSpansExact) {
+  for (const LongLineCase shape : {LongLineCase{6000, 7, false}, LongLineCase{60000, 7, false},
+                                   LongLineCase{60000, 0, false}, LongLineCase{60000, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << shape.length << " characters, a tab every " << shape.tabEvery);
+    EditInsideALongLine(shape);
   }
 }
 

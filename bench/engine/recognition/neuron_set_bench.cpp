@@ -41,7 +41,9 @@ using Offsets = std::array<std::int32_t, engine::kMaxSetSize>;
 std::uint64_t choose(std::uint64_t n, int k) {
   if (k < 0 || n < static_cast<std::uint64_t>(k)) return 0;
   std::uint64_t result = 1;
-  for (int i = 1; i <= k; ++i) result = result * (n - static_cast<std::uint64_t>(k) + i) / static_cast<std::uint64_t>(i);
+  for (int i = 1; i <= k; ++i) {
+    result = result * (n - static_cast<std::uint64_t>(k) + i) / static_cast<std::uint64_t>(i);
+  }
   return result;
 }
 
@@ -149,8 +151,8 @@ struct FastScan {
   // Seconds per candidate.
   double time(int size) const {
     const auto start = std::chrono::steady_clock::now();
-    const engine::SectionPatterns patterns(vector, section,
-                                           {.maxInsideOnes = size, .maxInside = static_cast<std::uint32_t>(size)}, store);
+    const engine::SectionPatterns patterns(
+        vector, section, {.maxInsideOnes = size, .maxInside = static_cast<std::uint32_t>(size)}, store);
     const engine::NeuronSetEnergies energies(patterns, section.length, size, weights);
     engine::BestState best;
     std::uint64_t candidates = 0;
@@ -247,7 +249,9 @@ void BM_BestPerCandidate(benchmark::State& state) {
     bruteSeconds += brute.time(bruteEnergies);
     state.SetIterationTime(perCandidate);
   }
-  if (fastEnergiesOfBruteSample(fast, size) != bruteEnergies) state.SkipWithError("energies differ from the brute force");
+  if (fastEnergiesOfBruteSample(fast, size) != bruteEnergies) {
+    state.SkipWithError("energies differ from the brute force");
+  }
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["fast_ns"] = 1e9 * fastSeconds / iterations;
   state.counters["at64_ns"] = 1e9 * at64Seconds / iterations;

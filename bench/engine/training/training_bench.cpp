@@ -71,7 +71,7 @@ void BM_TrainVersusPlainRead(benchmark::State& state) {
     heap_accounting::resetPeak();
     const std::size_t base = heap_accounting::inUse();
     const double seconds = secondsOf([] { benchmark::DoNotOptimize(kv_train(0)); });
-    const double storeBytes = static_cast<double>(engine::storeBytes());
+    const double storeBytes = static_cast<double>(sizeList.AllocatedBytes() + neuronList.AllocatedBytes());
     // Over its own store, the old store was on the heap before the training started.
     const double held = static_cast<double>(heap_accounting::peak() - base) + (overOwnStore ? storeBytes : 0);
     peakOverStore = std::max(peakOverStore, held / storeBytes);

@@ -120,7 +120,8 @@ TEST_F(FileReading, ReadingGoesOnFromAnOffsetTakenInAnyBlock) {
   std::string text;
   for (int i = 0; text.size() < 3 * (1u << 18); ++i) text += std::to_string(i) + " ";
   InputFile file = open(text);
-  for (const std::size_t place : {std::size_t{0}, std::size_t{7}, std::size_t{(1 << 18) - 1}, std::size_t{(1 << 18) + 9}}) {
+  constexpr std::size_t kBlock = 1 << 18;
+  for (const std::size_t place : {std::size_t{0}, std::size_t{7}, kBlock - 1, kBlock + 9}) {
     while (file.offset() < place) file.consume(std::min(file.buffered().size(), place - file.offset()));
     ASSERT_EQ(file.offset(), place);
     const int next = file.get();
