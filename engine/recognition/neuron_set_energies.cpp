@@ -1,6 +1,7 @@
 #include "engine/recognition/neuron_set_energies.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 namespace engine {
@@ -50,27 +51,30 @@ NeuronSetEnergies::NeuronSetEnergies(const SectionPatterns& patterns, std::int32
   std::sort(sets.begin(), sets.end(), [](const Weighted& a, const Weighted& b) {
     return std::tie(a.rest, a.lowest) < std::tie(b.rest, b.lowest);
   });
+  std::vector<RestRun> runs;
   for (std::size_t i = 0; i < sets.size(); ++i) {
     const bool sameSet = i > 0 && sets[i].rest == sets[i - 1].rest && sets[i].lowest == sets[i - 1].lowest;
     if (sameSet) {
       lowest_.back().weight += sets[i].weight;
       continue;
     }
-    if (i == 0 || sets[i].rest != sets[i - 1].rest) {
-      byRest_.emplace(sets[i].rest, std::pair{static_cast<std::uint32_t>(lowest_.size()), std::uint32_t{0}});
-    }
+    if (i == 0 || sets[i].rest != sets[i - 1].rest) runs.push_back({sets[i].rest, static_cast<std::uint32_t>(lowest_.size())});
     lowest_.push_back({sets[i].lowest, sets[i].weight});
-    byRest_[sets[i].rest].second = static_cast<std::uint32_t>(lowest_.size());
+    runs.back().end = static_cast<std::uint32_t>(lowest_.size());
   }
+  // At most half full, so every search meets an empty slot.
+  byRest_.assign(std::bit_ceil(2 * runs.size()), RestRun{});
+  for (const RestRun& run : runs) byRest_[slotOf(run.key)] = run;
   for (int h = 1; h < setSize_; ++h) levels_[static_cast<std::size_t>(h)].aboveSums.assign(length, 0);
 }
 
-bool NeuronSetEnergies::Level::holds(const std::int32_t* offsets, int h) const {
-  if (!built) return false;
-  for (int i = 0; i < h; ++i) {
-    if (head[static_cast<std::size_t>(i)] != offsets[i]) return false;
-  }
-  return true;
+std::size_t NeuronSetEnergies::slotOf(std::uint64_t key) const {
+  const std::size_t mask = byRest_.size() - 1;
+  std::uint64_t hash = key * 0x9e3779b97f4a7c15ull;
+  hash ^= hash >> 32;
+  std::size_t slot = static_cast<std::size_t>(hash) & mask;
+  while (byRest_[slot].key != 0 && byRest_[slot].key != key) slot = (slot + 1) & mask;
+  return slot;
 }
 
 void NeuronSetEnergies::prepare(int h, const std::int32_t* offsets) const {
@@ -91,7 +95,6 @@ void NeuronSetEnergies::prepare(int h, const std::int32_t* offsets) const {
     level.headEnergy += above.headEnergy + (lowest_.empty() ? 0 : above.aboveSums[at]);
   }
   std::copy(head, head + h, level.head.begin());
-  level.built = true;
   if (lowest_.empty()) return;
 
   for (const std::int32_t m : level.touched) level.aboveSums[static_cast<std::size_t>(m)] = 0;
@@ -104,22 +107,12 @@ void NeuronSetEnergies::prepare(int h, const std::int32_t* offsets) const {
     for (int i = 0; i < h; ++i) {
       if (part & (1u << i)) rest[count++] = head[i];
     }
-    const auto found = byRest_.find(keyOf(rest, count));
-    if (found == byRest_.end()) continue;
-    for (std::uint32_t i = found->second.first; i < found->second.second && lowest_[i].offset < smallest; ++i) {
+    const RestRun& run = byRest_[slotOf(keyOf(rest, count))];
+    for (std::uint32_t i = run.begin; i < run.end && lowest_[i].offset < smallest; ++i) {
       level.aboveSums[static_cast<std::size_t>(lowest_[i].offset)] += lowest_[i].weight;
       level.touched.push_back(lowest_[i].offset);
     }
   }
-}
-
-Energy NeuronSetEnergies::of(std::span<const std::int32_t> offsets) const {
-  const auto lowest = static_cast<std::size_t>(offsets[0]);
-  if (setSize_ == 1) return saturatedEnergy(emptySetWeight_ + singleWeights_[lowest]);
-  const Level& top = levels_[static_cast<std::size_t>(setSize_) - 1];
-  if (!top.holds(offsets.data() + 1, setSize_ - 1)) prepare(setSize_ - 1, offsets.data());
-  const std::uint64_t above = lowest_.empty() ? 0 : top.aboveSums[lowest];
-  return saturatedEnergy(top.headEnergy + singleWeights_[lowest] + above);
 }
 
 }  // namespace engine

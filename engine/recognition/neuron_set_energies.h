@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/recognition/energy.h"
@@ -33,22 +32,34 @@ class NeuronSetEnergies {
  public:
   NeuronSetEnergies(const SectionPatterns& patterns, std::int32_t sectionLength, int setSize, const WeightRow& weights);
 
-  // offsets: the candidate's setSize section offsets, ascending.
-  Energy of(std::span<const std::int32_t> offsets) const;
+  // offsets: the candidate's setSize section offsets, ascending. Inline: the
+  // modes call it for every candidate.
+  Energy of(std::span<const std::int32_t> offsets) const {
+    const auto lowest = static_cast<std::size_t>(offsets[0]);
+    if (setSize_ == 1) return saturatedEnergy(emptySetWeight_ + singleWeights_[lowest]);
+    const Level& top = levels_[static_cast<std::size_t>(setSize_) - 1];
+    if (!top.holds(offsets.data() + 1, setSize_ - 1)) prepare(setSize_ - 1, offsets.data());
+    const std::uint64_t above = lowest_.empty() ? 0 : top.aboveSums[lowest];
+    return saturatedEnergy(top.headEnergy + singleWeights_[lowest] + above);
+  }
 
  private:
   // For the offsets above some offset (the head), the summed weights of the
   // inside sets made of an offset m below them and a non-empty part of the
   // head, by m.
   struct Level {
-    std::array<std::int32_t, kMaxSetSize> head{};
-    bool built = false;
+    std::array<std::int32_t, kMaxSetSize> head{-1, -1, -1, -1};  // none yet
     std::uint64_t headEnergy = 0;          // the sum over the inside sets within the head
     std::vector<std::uint64_t> aboveSums;  // by m; zero but where listed in touched
     std::vector<std::int32_t> touched;
 
     // Whether the level holds these h head offsets.
-    bool holds(const std::int32_t* offsets, int h) const;
+    bool holds(const std::int32_t* offsets, int h) const {
+      for (int i = 0; i < h; ++i) {
+        if (head[static_cast<std::size_t>(i)] != offsets[i]) return false;
+      }
+      return true;
+    }
   };
 
   // A weighted inside set of two or more offsets: its smallest offset and its
@@ -58,8 +69,18 @@ class NeuronSetEnergies {
     std::uint64_t weight;
   };
 
+  // The run of lowest_ of the sets with one rest, by the rest's key; key 0
+  // (no offsets) marks an empty slot, and an empty run.
+  struct RestRun {
+    std::uint64_t key = 0;
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+  };
+
   // The key of one to three ascending offsets.
   static std::uint64_t keyOf(const std::int32_t* offsets, int count);
+  // The slot of byRest_ that holds the key, or the empty slot where it would go.
+  std::size_t slotOf(std::uint64_t key) const;
   // Makes level h hold the h largest offsets of the candidate (and the levels
   // below it theirs).
   void prepare(int h, const std::int32_t* offsets) const;
@@ -67,9 +88,9 @@ class NeuronSetEnergies {
   int setSize_;
   std::uint64_t emptySetWeight_ = 0;
   std::vector<std::uint64_t> singleWeights_;  // by offset
-  // The sets of two or more offsets: their rest's key to the run of their
-  // smallest offsets (ascending) in lowest_.
-  std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>> byRest_;
+  // The sets of two or more offsets: their smallest offsets (ascending) in
+  // runs of one rest each, found by an open hash table of the runs.
+  std::vector<RestRun> byRest_;
   std::vector<Lowest> lowest_;
   std::vector<char> inSomeRest_;  // by offset
   mutable std::array<Level, kMaxSetSize> levels_;  // level h for h = 1 .. setSize - 1
