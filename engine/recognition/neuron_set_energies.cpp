@@ -10,6 +10,10 @@ namespace {
 // Offsets in a section stay below 2^17 - 1 (at most 100,000 neurons), so up to
 // three of them, each plus one, pack into a key.
 constexpr int kOffsetBits = 17;
+
+// Up to this many weighted sets a candidate is quicker to check against each of them than to sum by heads
+// (and their offsets fit one 64-bit mask).
+constexpr std::size_t kMostMaskedSets = 4;
 }  // namespace
 
 std::uint64_t NeuronSetEnergies::keyOf(const std::int32_t* offsets, int count) {
@@ -21,47 +25,77 @@ std::uint64_t NeuronSetEnergies::keyOf(const std::int32_t* offsets, int count) {
 NeuronSetEnergies::NeuronSetEnergies(const SectionPatterns& patterns, std::int32_t sectionLength, int setSize,
                                      const WeightRow& weights)
     : setSize_(std::clamp(setSize, 1, kMaxSetSize)) {
-  const auto length = static_cast<std::size_t>(std::max(sectionLength, 0));
-  singleWeights_.assign(length, 0);
-  inSomeRest_.assign(length, 0);
-  struct Weighted {
-    std::uint64_t rest;
-    std::int32_t lowest;
-    std::uint64_t weight;
-  };
-  std::vector<Weighted> sets;
+  std::vector<WeightedSet> sets;
   const std::int64_t candidateOnes = std::int64_t{patterns.outsideOnes()} + setSize_;
   for (const auto& pattern : patterns.patterns()) {
     const auto inside = patterns.inside(pattern);
     if (inside.size() > static_cast<std::size_t>(setSize_)) continue;
     const std::uint32_t weight = weights.at(candidateOnes - pattern.size);
     if (weight == 0) continue;
-    if (inside.empty()) {
-      emptySetWeight_ += weight;
-    } else if (inside.size() == 1) {
-      singleWeights_[static_cast<std::size_t>(inside[0])] += weight;
+    WeightedSet& set = sets.emplace_back();
+    std::copy(inside.begin(), inside.end(), set.offsets.begin());
+    set.count = static_cast<int>(inside.size());
+    set.weight = weight;
+  }
+  // One entry per set; ordered by the rest above the smallest offset, then by that offset.
+  const auto rest = [](const WeightedSet& s) { return std::tie(s.count, s.offsets[1], s.offsets[2], s.offsets[3]); };
+  std::sort(sets.begin(), sets.end(), [&](const WeightedSet& a, const WeightedSet& b) {
+    return std::tuple_cat(rest(a), std::tie(a.offsets[0])) < std::tuple_cat(rest(b), std::tie(b.offsets[0]));
+  });
+  std::vector<WeightedSet> merged;
+  for (const WeightedSet& set : sets) {
+    if (!merged.empty() && merged.back().count == set.count && merged.back().offsets == set.offsets) {
+      merged.back().weight += set.weight;
     } else {
-      const int rest = static_cast<int>(inside.size()) - 1;
-      for (const std::int32_t offset : inside.subspan(1)) inSomeRest_[static_cast<std::size_t>(offset)] = 1;
-      sets.push_back({keyOf(inside.data() + 1, rest), inside[0], weight});
+      merged.push_back(set);
     }
   }
-  if (sets.empty()) return;
+  const auto length = static_cast<std::size_t>(std::max(sectionLength, 0));
+  byMasks_ = merged.size() <= kMostMaskedSets;
+  if (byMasks_) {
+    useMasks(merged, length);
+  } else {
+    useHeads(merged, length);
+  }
+}
 
-  std::sort(sets.begin(), sets.end(), [](const Weighted& a, const Weighted& b) {
-    return std::tie(a.rest, a.lowest) < std::tie(b.rest, b.lowest);
-  });
+void NeuronSetEnergies::useMasks(const std::vector<WeightedSet>& sets, std::size_t length) {
+  bitOf_.assign(length, 0);
+  int bits = 0;  // at most 16 sets of at most 4 offsets
+  for (const WeightedSet& set : sets) {
+    std::uint64_t mask = 0;
+    for (int i = 0; i < set.count; ++i) {
+      std::uint64_t& bit = bitOf_[static_cast<std::size_t>(set.offsets[static_cast<std::size_t>(i)])];
+      if (bit == 0) bit = std::uint64_t{1} << bits++;
+      mask |= bit;
+    }
+    masked_.push_back({mask, set.weight});
+  }
+}
+
+void NeuronSetEnergies::useHeads(const std::vector<WeightedSet>& sets, std::size_t length) {
+  singleWeights_.assign(length, 0);
+  inSomeRest_.assign(length, 0);
   std::vector<RestRun> runs;
-  for (std::size_t i = 0; i < sets.size(); ++i) {
-    const bool sameSet = i > 0 && sets[i].rest == sets[i - 1].rest && sets[i].lowest == sets[i - 1].lowest;
-    if (sameSet) {
-      lowest_.back().weight += sets[i].weight;
+  for (const WeightedSet& set : sets) {
+    const auto lowest = static_cast<std::size_t>(set.offsets[0]);
+    if (set.count == 0) {
+      emptySetWeight_ += set.weight;
       continue;
     }
-    if (i == 0 || sets[i].rest != sets[i - 1].rest) runs.push_back({sets[i].rest, static_cast<std::uint32_t>(lowest_.size())});
-    lowest_.push_back({sets[i].lowest, sets[i].weight});
+    if (set.count == 1) {
+      singleWeights_[lowest] += set.weight;
+      continue;
+    }
+    const std::uint64_t key = keyOf(set.offsets.data() + 1, set.count - 1);
+    for (int i = 1; i < set.count; ++i) {
+      inSomeRest_[static_cast<std::size_t>(set.offsets[static_cast<std::size_t>(i)])] = 1;
+    }
+    if (runs.empty() || runs.back().key != key) runs.push_back({key, static_cast<std::uint32_t>(lowest_.size())});
+    lowest_.push_back({set.offsets[0], set.weight});
     runs.back().end = static_cast<std::uint32_t>(lowest_.size());
   }
+  if (lowest_.empty()) return;
   // At most half full, so every search meets an empty slot.
   byRest_.assign(std::bit_ceil(2 * runs.size()), RestRun{});
   for (const RestRun& run : runs) byRest_[slotOf(run.key)] = run;

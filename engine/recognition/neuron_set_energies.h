@@ -18,16 +18,19 @@ inline constexpr int kMaxSetSize = 4;
 // (1 to 4) and leave the rest of it '0'. A stored pattern lies inside such a
 // candidate exactly when its inside positions are a subset of the candidate's,
 // and it then weighs the same in every one of them, so the weights are summed
-// once per inside set. A candidate's energy is the sum over the inside sets it
-// covers, taken by their smallest offset: the empty set, the single offsets,
-// and for each offset o of the candidate the sets of o and some of the
-// candidate's offsets above o.
+// once per inside set; a candidate's energy is the sum over the inside sets it
+// covers. Either way below costs a candidate a few steps however long the
+// section; any order of candidates gives the same energies.
 //
-// Those last sums depend on the offsets above o only, so they are kept for
-// the offsets above the candidate's smallest (and so on down): consecutive
-// candidates of the modes share their larger offsets, and then a candidate
-// costs a few array reads however long the section and however many sets
-// weigh. Any order gives the same energies.
+// Few sets (up to four): each set is a bit mask of the offsets that stand in
+// some set, and a candidate sums the sets its mask covers.
+//
+// Many: the sets are taken by their smallest offset: the empty set, the single
+// offsets, and for each offset o of the candidate the sets of o and some of
+// the candidate's offsets above o. Those last sums depend on the offsets above
+// o only, so they are kept for the offsets above the candidate's smallest (and
+// so on down): consecutive candidates of the modes share their larger offsets,
+// and then a candidate costs a few array reads.
 class NeuronSetEnergies {
  public:
   NeuronSetEnergies(const SectionPatterns& patterns, std::int32_t sectionLength, int setSize, const WeightRow& weights);
@@ -35,6 +38,15 @@ class NeuronSetEnergies {
   // offsets: the candidate's setSize section offsets, ascending. Inline: the
   // modes call it for every candidate.
   Energy of(std::span<const std::int32_t> offsets) const {
+    if (byMasks_) {
+      std::uint64_t candidate = 0;
+      for (const std::int32_t offset : offsets) candidate |= bitOf_[static_cast<std::size_t>(offset)];
+      std::uint64_t sum = 0;
+      for (const MaskedWeight& set : masked_) {
+        if ((set.mask & ~candidate) == 0) sum += set.weight;
+      }
+      return saturatedEnergy(sum);
+    }
     const auto lowest = static_cast<std::size_t>(offsets[0]);
     if (setSize_ == 1) return saturatedEnergy(emptySetWeight_ + singleWeights_[lowest]);
     const Level& top = levels_[static_cast<std::size_t>(setSize_) - 1];
@@ -44,6 +56,21 @@ class NeuronSetEnergies {
   }
 
  private:
+  // A weighted inside set: its offsets, ascending, and its summed weight.
+  struct WeightedSet {
+    std::array<std::int32_t, kMaxSetSize> offsets{};
+    int count = 0;
+    std::uint64_t weight = 0;
+  };
+  void useMasks(const std::vector<WeightedSet>& sets, std::size_t length);
+  void useHeads(const std::vector<WeightedSet>& sets, std::size_t length);
+
+  // An inside set with its summed weight, as a bit mask.
+  struct MaskedWeight {
+    std::uint64_t mask;
+    std::uint64_t weight;
+  };
+
   // For the offsets above some offset (the head), the summed weights of the
   // inside sets made of an offset m below them and a non-empty part of the
   // head, by m.
@@ -86,6 +113,10 @@ class NeuronSetEnergies {
   void prepare(int h, const std::int32_t* offsets) const;
 
   int setSize_;
+  bool byMasks_ = false;
+  std::vector<std::uint64_t> bitOf_;  // by offset: its bit, or 0 when it stands in no set
+  std::vector<MaskedWeight> masked_;
+
   std::uint64_t emptySetWeight_ = 0;
   std::vector<std::uint64_t> singleWeights_;  // by offset
   // The sets of two or more offsets: their smallest offsets (ascending) in

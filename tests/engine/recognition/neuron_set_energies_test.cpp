@@ -1,5 +1,6 @@
 // The energies of the candidates of one to four neurons against the literal walk of the store (the
-// reference recogniser's energy), on random stores of up to 2,000 neurons with sections of 1 to 2,000 x's.
+// reference recogniser's energy), on random stores of up to 2,000 neurons with sections of 1 to 2,000 x's,
+// with few inside sets that weigh and with many.
 // The stored patterns are made to fit the vector outside the section and to share inside sets, so that
 // candidates cover several sets of one, two, three and four offsets at once. Candidates come in the modes'
 // order (consecutive ones share their larger offsets), in random order, and all of them for short sections.
@@ -134,6 +135,8 @@ TEST_F(NeuronSetEnergiesTest, EveryCandidateWeighsWhatTheLiteralWalkGives) {
       {20, 1, 40},     {20, 4, 60},     {30, 5, 120},    {40, 9, 200},      {100, 17, 300},    {200, 63, 400},
       {200, 64, 400},  {200, 65, 400},  {300, 128, 500}, {300, 129, 500},   {1000, 200, 800},  {2000, 500, 1000},
       {2000, 1999, 600}, {2000, 2000, 600}, {2000, 64, 2000}, {2000, 129, 2000},
+      // Few patterns, so that few inside sets weigh.
+      {30, 10, 3}, {300, 129, 4}, {2000, 1000, 2}, {2000, 65, 5},
   };
   std::uint32_t seed = 1;
   int nonZero = 0;
