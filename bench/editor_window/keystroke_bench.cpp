@@ -1,7 +1,8 @@
 // A keystroke and its repaint in the middle of a 200,000-line document against the same in a 10-line
-// document, and in the middle of a 10 MB line against an 80-character line: typing must not cost more in a
-// long text or a long line (painting draws only the lines and the part of a line in view, and no step walks
-// the whole text or measures the whole line).
+// document, and in the middle of a 10, 50 and 100 MB line against an 80-character line: typing must not
+// cost more in a long text or a long line (painting draws only the lines and the part of a line in view, no
+// step walks the whole text or measures the whole line, and the line's storage keeps a gap where it is
+// typed in, so a keystroke moves none of its tail).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -92,16 +93,18 @@ void BM_LongOverShortRatio(benchmark::State& state) {
   state.counters["ratio"] = static_cast<double>(longTime.count()) / static_cast<double>(shortTime.count());
 }
 
-constexpr int kLongLine = 10 * 1024 * 1024;
+constexpr int kMegabyte = 1024 * 1024;
 
 BENCHMARK(BM_Window<DocumentOf, Keystroke>)->Name("Keystroke")->Arg(10)->Arg(200'000);
 BENCHMARK(BM_LongOverShortRatio<DocumentOf, Keystroke, 200'000, 10>)->Name("KeystrokeLongOverShort");
 // Paging repaints a whole page, so its reference text is a few pages long.
 BENCHMARK(BM_Window<DocumentOf, PageDownAndUp>)->Name("PageDownAndUp")->Arg(200)->Arg(200'000);
 BENCHMARK(BM_LongOverShortRatio<DocumentOf, PageDownAndUp, 200'000, 200>)->Name("PageDownAndUpLongOverShort");
-// Typing in the middle of a 10 MB line against an 80-character one.
-BENCHMARK(BM_Window<LineOf, Keystroke>)->Name("KeystrokeInLine")->Arg(80)->Arg(kLongLine);
-BENCHMARK(BM_LongOverShortRatio<LineOf, Keystroke, kLongLine, 80>)->Name("KeystrokeInLineLongOverShort");
+// Typing in the middle of a 10, 50 and 100 MB line against an 80-character one.
+BENCHMARK(BM_Window<LineOf, Keystroke>)->Name("KeystrokeInLine")->Arg(80)->Arg(10 * kMegabyte);
+BENCHMARK(BM_LongOverShortRatio<LineOf, Keystroke, 10 * kMegabyte, 80>)->Name("KeystrokeInLineLongOverShort/10MB");
+BENCHMARK(BM_LongOverShortRatio<LineOf, Keystroke, 50 * kMegabyte, 80>)->Name("KeystrokeInLineLongOverShort/50MB");
+BENCHMARK(BM_LongOverShortRatio<LineOf, Keystroke, 100 * kMegabyte, 80>)->Name("KeystrokeInLineLongOverShort/100MB");
 
 }  // namespace
 

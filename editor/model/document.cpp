@@ -127,9 +127,9 @@ void Document::RecordDeletion() {
     return;
   }
   if (caret_.AtTextEnd()) return;
-  const std::string& line = lines_[caret_.GetLine()];
-  const auto column = static_cast<std::size_t>(caret_.GetColumn());
-  const char deleted = column < line.size() ? line[column] : '\n';
+  const int line = caret_.GetLine();
+  const int column = caret_.GetColumn();
+  const char deleted = column < lines_.Length(line) ? lines_.At(line, column) : '\n';
   journal_.Push(std::make_unique<JEDelete>(caret_, std::string(1, deleted), false));
 }
 
@@ -150,7 +150,7 @@ void Document::DeleteSelection(bool record) {
     lines_.EraseChars(firstLine, firstColumn, lastColumn - firstColumn);
     MarkLine(firstLine, firstColumn, lines_.Length(firstLine) - firstColumn);
   } else {
-    const std::string rest = lines_[lastLine].substr(static_cast<std::size_t>(lastColumn));
+    const std::string rest(lines_[lastLine].substr(static_cast<std::size_t>(lastColumn)));
     lines_.ReplaceTail(firstLine, firstColumn, rest);
     lines_.EraseLines(firstLine + 1, lastLine - firstLine);
     MarkBand(firstLine, firstLine + 1, true);
@@ -200,7 +200,8 @@ void Document::OverwriteAtCaret(std::string_view text, bool record, bool& chaine
   if (count == 0) return;
   // The typed-over characters are journalled, so Undo brings them back.
   if (record)
-    journal_.Push(std::make_unique<JEDelete>(caret_, lines_[line].substr(static_cast<std::size_t>(column), count), chained));
+    journal_.Push(
+        std::make_unique<JEDelete>(caret_, std::string(lines_.Part(line, column, static_cast<int>(count))), chained));
   lines_.EraseChars(line, column, static_cast<int>(count));
   MarkLine(line, column, lines_.Length(line) - column);
   modified_ = true;

@@ -126,7 +126,7 @@ bool EditPos::TryMove(int n) {
   return line != line_ || column != column_;
 }
 
-char EditPos::CharAt() const { return (*lines_)[line_][static_cast<std::size_t>(column_)]; }
+char EditPos::CharAt() const { return lines_->At(line_, column_); }
 
 bool EditPos::NextWord(std::string_view delimiters) {
   // Leave the current word; a line end does not end it, so the first word of
@@ -159,18 +159,17 @@ bool EditPos::PrevWord(std::string_view delimiters) {
 }
 
 void EditPos::ToWordEnd(std::string_view delimiters) {
-  const std::string& line = (*lines_)[line_];
+  const std::string_view line = (*lines_)[line_];
   auto column = static_cast<std::size_t>(column_);
   while (column < line.size() && IsDelimiter(delimiters, line[column])) ++column;
   const std::size_t end = line.find_first_of(delimiters, column);
-  column_ = static_cast<int>(end == std::string::npos ? line.size() : end);
+  column_ = static_cast<int>(end == std::string_view::npos ? line.size() : end);
 }
 
 bool EditPos::IsWholeWord(int line, int column, int length, std::string_view delimiters) const {
-  const std::string& text = (*lines_)[line];
-  if (column > 0 && !IsDelimiter(delimiters, text[static_cast<std::size_t>(column - 1)])) return false;
-  const auto after = static_cast<std::size_t>(column) + static_cast<std::size_t>(length);
-  if (after < text.size() && !IsDelimiter(delimiters, text[after])) return false;
+  if (column > 0 && !IsDelimiter(delimiters, lines_->At(line, column - 1))) return false;
+  const int after = column + length;
+  if (after < lines_->Length(line) && !IsDelimiter(delimiters, lines_->At(line, after))) return false;
   return true;
 }
 

@@ -1,22 +1,101 @@
 #include "editor/model/line_store.h"
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace editor {
 
+namespace {
+// The least room a gap opens with; a gap that fills up grows by an eighth of its line.
+constexpr std::size_t kLeastGap = 64;
+}  // namespace
+
 LineStore::LineStore() : lines_(1) {}
 
+void LineStore::MoveGap(std::size_t column) const {
+  char* const text = lines_[static_cast<std::size_t>(gapLine_)].data();
+  if (column < gapStart_) {
+    std::memmove(text + column + gapLength_, text + column, gapStart_ - column);
+  } else if (column > gapStart_) {
+    std::memmove(text + gapStart_, text + gapStart_ + gapLength_, column - gapStart_);
+  }
+  gapStart_ = column;
+}
+
+std::string_view LineStore::operator[](int line) const {
+  const std::string& text = lines_[static_cast<std::size_t>(line)];
+  if (line != gapLine_) return text;
+  const auto length = static_cast<std::size_t>(Length(line));
+  MoveGap(length);
+  return std::string_view(text).substr(0, length);
+}
+
+std::string_view LineStore::Part(int line, int column, int count) const {
+  const auto from = static_cast<std::size_t>(column);
+  const auto to = from + static_cast<std::size_t>(count);
+  const std::string& text = lines_[static_cast<std::size_t>(line)];
+  if (line == gapLine_) {
+    // Out of the part by the shorter way.
+    if (gapStart_ > from && gapStart_ < to) MoveGap(gapStart_ - from <= to - gapStart_ ? from : to);
+    if (gapStart_ <= from) return std::string_view(text).substr(from + gapLength_, to - from);
+  }
+  return std::string_view(text).substr(from, to - from);
+}
+
+char LineStore::At(int line, int column) const {
+  auto at = static_cast<std::size_t>(column);
+  if (line == gapLine_ && at >= gapStart_) at += gapLength_;
+  return lines_[static_cast<std::size_t>(line)][at];
+}
+
+void LineStore::OpenGap(int line, std::size_t column, std::size_t room) {
+  if (line != gapLine_) {
+    DropGap();
+    gapLine_ = line;
+    gapStart_ = lines_[static_cast<std::size_t>(line)].size();
+    gapLength_ = 0;
+  }
+  MoveGap(column);
+  if (gapLength_ >= room) return;
+  std::string& text = lines_[static_cast<std::size_t>(line)];
+  const std::size_t after = text.size() - gapStart_ - gapLength_;
+  const std::size_t extra = std::max({room - gapLength_, text.size() / 8, kLeastGap});
+  text.resize(text.size() + extra);
+  char* const gapEnd = text.data() + gapStart_ + gapLength_;
+  std::memmove(gapEnd + extra, gapEnd, after);
+  gapLength_ += extra;
+}
+
+void LineStore::DropGap() {
+  if (gapLine_ < 0) return;
+  const auto length = static_cast<std::size_t>(Length(gapLine_));
+  MoveGap(length);
+  lines_[static_cast<std::size_t>(gapLine_)].resize(length);
+  gapLine_ = -1;
+}
+
+void LineStore::DropGapIn(int first, int last) {
+  if (gapLine_ >= first && gapLine_ <= last) DropGap();
+}
+
 void LineStore::InsertChars(int line, int column, std::string_view chars) {
-  lines_[static_cast<std::size_t>(line)].insert(static_cast<std::size_t>(column), chars);
+  OpenGap(line, static_cast<std::size_t>(column), chars.size());
+  std::copy(chars.begin(), chars.end(), lines_[static_cast<std::size_t>(line)].begin() +
+                                             static_cast<std::ptrdiff_t>(gapStart_));
+  gapStart_ += chars.size();
+  gapLength_ -= chars.size();
   characters_ += chars.size();
 }
 
 void LineStore::EraseChars(int line, int column, int count) {
-  lines_[static_cast<std::size_t>(line)].erase(static_cast<std::size_t>(column), static_cast<std::size_t>(count));
+  OpenGap(line, static_cast<std::size_t>(column), 0);
+  gapLength_ += static_cast<std::size_t>(count);
   characters_ -= static_cast<std::uint64_t>(count);
 }
 
 std::string LineStore::ReplaceTail(int line, int column, std::string_view text) {
+  DropGapIn(line, line);
   std::string& target = lines_[static_cast<std::size_t>(line)];
   std::string tail = target.substr(static_cast<std::size_t>(column));
   target.resize(static_cast<std::size_t>(column));
@@ -26,6 +105,8 @@ std::string LineStore::ReplaceTail(int line, int column, std::string_view text) 
 }
 
 void LineStore::SplitLine(int line, int column) {
+  DropGapIn(line, line);
+  if (gapLine_ > line) ++gapLine_;
   auto at = lines_.begin() + line;
   std::string tail = at->substr(static_cast<std::size_t>(column));
   at->resize(static_cast<std::size_t>(column));
@@ -33,6 +114,8 @@ void LineStore::SplitLine(int line, int column) {
 }
 
 void LineStore::JoinWithNext(int line) {
+  DropGapIn(line, line + 1);
+  if (gapLine_ > line) --gapLine_;
   auto at = lines_.begin() + line;
   at->append(*(at + 1));
   lines_.erase(at + 1);
@@ -40,20 +123,24 @@ void LineStore::JoinWithNext(int line) {
 
 void LineStore::InsertLines(int before, std::vector<std::string>&& lines) {
   for (const std::string& line : lines) characters_ += line.size();
+  if (gapLine_ >= before) gapLine_ += static_cast<int>(lines.size());
   lines_.insert(lines_.begin() + before, std::make_move_iterator(lines.begin()),
                 std::make_move_iterator(lines.end()));
 }
 
 void LineStore::EraseLines(int first, int count) {
   if (count <= 0) return;
-  auto begin = lines_.begin() + first;
-  auto end = begin + count;
-  for (auto it = begin; it != end; ++it) characters_ -= it->size();
-  lines_.erase(begin, end);
+  for (int line = first; line < first + count; ++line) characters_ -= static_cast<std::uint64_t>(Length(line));
+  // A gap in a removed line goes with it.
+  if (gapLine_ >= first + count) gapLine_ -= count;
+  else if (gapLine_ >= first) gapLine_ = -1;
+  const auto begin = lines_.begin() + first;
+  lines_.erase(begin, begin + count);
   if (lines_.empty()) lines_.emplace_back();
 }
 
 void LineStore::Assign(std::vector<std::string>&& lines) {
+  gapLine_ = -1;
   lines_ = std::move(lines);
   if (lines_.empty()) lines_.emplace_back();
   characters_ = 0;

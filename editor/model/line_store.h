@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,14 +12,29 @@ namespace editor {
 // It is never empty: an empty text is one empty line. Every change goes through
 // the operations below, so the saved size (each line plus CR LF) is kept up to
 // date without recounting the text.
+//
+// The line edited last keeps a gap in its storage where it was edited, so
+// that typing and deleting there move no more than the characters between two
+// edit points, however long the line. Reading the whole of that line moves
+// the gap behind its end; reading a part of it moves the gap out of that part
+// only. A view that a read returns holds until the next operation on the
+// store, reads included.
 class LineStore {
  public:
   LineStore();
 
   int Count() const { return static_cast<int>(lines_.size()); }
   int LastLine() const { return Count() - 1; }
-  const std::string& operator[](int line) const { return lines_[static_cast<std::size_t>(line)]; }
-  int Length(int line) const { return static_cast<int>((*this)[line].size()); }
+  // The whole line.
+  std::string_view operator[](int line) const;
+  // The count characters of the line from column on (all within the line).
+  std::string_view Part(int line, int column, int count) const;
+  // The character at a column inside the line.
+  char At(int line, int column) const;
+  int Length(int line) const {
+    const auto size = lines_[static_cast<std::size_t>(line)].size();
+    return static_cast<int>(line == gapLine_ ? size - gapLength_ : size);
+  }
 
   // Size of the text as saved: every line followed by CR LF.
   std::uint64_t SavedSize() const { return characters_ + 2 * static_cast<std::uint64_t>(lines_.size()); }
@@ -46,8 +62,21 @@ class LineStore {
   void Assign(std::vector<std::string>&& lines);
 
  private:
-  std::vector<std::string> lines_;
+  // Moves the gap of gapLine_ to a column of its text.
+  void MoveGap(std::size_t column) const;
+  // Makes line the gap line with the gap at column and room for `room` characters in it.
+  void OpenGap(int line, std::size_t column, std::size_t room);
+  // The gap line, if any, holds its text alone again.
+  void DropGap();
+  // Drops the gap when it is in one of the lines first to last.
+  void DropGapIn(int first, int last);
+
+  // The gap line's text is mutable to readers: they move the gap, not the text.
+  mutable std::vector<std::string> lines_;
   std::uint64_t characters_ = 0;
+  int gapLine_ = -1;  // the line whose storage holds the gap, -1 for none
+  mutable std::size_t gapStart_ = 0;  // its column
+  std::size_t gapLength_ = 0;
 };
 
 }  // namespace editor

@@ -93,7 +93,7 @@ bool WriteLines(const LineStore& lines, ByteSink& sink) {
   std::string buffer;
   buffer.reserve(kWriteBuffer);
   for (int i = 0; i < lines.Count(); ++i) {
-    const std::string& line = lines[i];
+    const std::string_view line = lines[i];
     if (buffer.size() + line.size() + 2 > kWriteBuffer) {
       if (!sink.Write(buffer)) return false;
       buffer.clear();

@@ -13,7 +13,7 @@ bool TextBetween(const EditPos& start, const EditPos& end, std::string_view line
     text = lines[firstLine].substr(firstColumn, lastColumn - firstColumn);
     return true;
   }
-  std::string span = lines[firstLine].substr(firstColumn);
+  std::string span(lines[firstLine].substr(firstColumn));
   span += lineBreak;
   for (int i = firstLine + 1; i < lastLine; ++i) {
     span += lines[i];

@@ -75,20 +75,21 @@ EditPos TEditClient::PointToPos(platform::Point point) const {
   const int x = point.x + scroll.x * charWidth_;
   const LineWidths::Mark mark = lineWidths_.MarkLeftOf(line, x - charWidth_ / 2 - 1);
   const platform::DeviceContext dc = platform::DeviceContext::measuring(font_);
-  const std::string_view text = lines[line];
-  constexpr std::size_t kPiece = 256;
+  constexpr int kPiece = 256;
   std::vector<int> widths;
-  int column = lines.Length(line);
+  const int length = lines.Length(line);
+  int column = length;
   int startX = mark.x;
-  for (auto start = static_cast<std::size_t>(mark.column);; start += kPiece) {
-    const std::string_view piece = text.substr(std::min(start, text.size()), kPiece);
+  for (int start = mark.column;; start += kPiece) {
+    const int from = std::min(start, length);
+    const std::string_view piece = lines.Part(line, from, std::min(kPiece, length - from));
     dc.tabbedPrefixWidths(piece, tabStops_, widths, startX);
     const auto found = std::find_if(widths.begin(), widths.end(), [&](int w) { return w + charWidth_ / 2 >= x; });
     if (found != widths.end()) {
-      column = static_cast<int>(start) + static_cast<int>(found - widths.begin());
+      column = start + static_cast<int>(found - widths.begin());
       break;
     }
-    if (piece.size() < kPiece) break;
+    if (static_cast<int>(piece.size()) < kPiece) break;
     startX = widths.back();
   }
   pos.Set(line, column);

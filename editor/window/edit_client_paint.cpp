@@ -28,18 +28,18 @@ void TEditClient::PaintText(platform::DeviceContext& dc, const platform::Rect& a
   // Glyphs may reach a little beyond their advance.
   const int margin = lineHeight_;
   for (int i = first; i <= last; ++i, y += lineHeight_) {
-    const std::string_view line = lines[i];
+    const int length = lines.Length(i);
     const LineWidths::Span span = lineWidths_.SpanBetween(lines, i, area.left - x0 - margin, area.right - x0 + margin);
-    const auto shownFrom = static_cast<std::size_t>(span.firstColumn);
-    const auto shownTo = static_cast<std::size_t>(span.endColumn);
+    const int shownFrom = span.firstColumn;
+    const int shownTo = span.endColumn;
     platform::Point pen{x0 + span.firstX, y};
-    const auto draw = [&](std::size_t from, std::size_t to) {
+    const auto draw = [&](int from, int to) {
       from = std::max(from, shownFrom);
       to = std::min(to, shownTo);
-      if (to > from) pen.x += dc.tabbedTextOut(pen, line.substr(from, to - from), tabStops_, x0);
+      if (to > from) pen.x += dc.tabbedTextOut(pen, lines.Part(i, from, to - from), tabStops_, x0);
     };
-    const auto sColumn = static_cast<std::size_t>(s.GetColumn());
-    const auto eColumn = static_cast<std::size_t>(e.GetColumn());
+    const int sColumn = s.GetColumn();
+    const int eColumn = e.GetColumn();
     if (selection && i == s.GetLine()) {
       draw(0, sColumn);
       inSel = true;
@@ -48,19 +48,19 @@ void TEditClient::PaintText(platform::DeviceContext& dc, const platform::Rect& a
         draw(sColumn, eColumn);
         inSel = false;
         SetColors(dc, false);
-        draw(eColumn, line.size());
+        draw(eColumn, length);
       } else {
-        draw(sColumn, line.size());
+        draw(sColumn, length);
       }
     } else if (selection && i == e.GetLine()) {
       draw(0, eColumn);
       inSel = false;
       SetColors(dc, false);
-      draw(eColumn, line.size());
+      draw(eColumn, length);
     } else {
-      draw(0, line.size());
+      draw(0, length);
     }
-    if (shownTo < line.size()) continue;  // the line's end lies right of the area
+    if (shownTo < length) continue;  // the line's end lies right of the area
     if (inSel) SetColors(dc, false);
     dc.tabbedTextOut(pen, " ", tabStops_, x0);
     if (inSel) SetColors(dc, true);

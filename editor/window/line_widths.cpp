@@ -13,13 +13,18 @@ constexpr int kStretch = 1024;
 }  // namespace
 
 // The x at the start of every stretch of a long line; x never decreases from one stretch to the next.
+// An edit moves the columns (and mostly the x) of every stretch after it by the same amount, so that move is
+// kept as one offset of the stretches from some index on and carried out only as far as the next edit
+// needs: typing in one place costs the stretches around it, however long the line.
 class LineWidths::LongLine {
  public:
   // Measures the whole line; returns its width.
-  int Build(std::string_view line, const Layout& layout) {
-    stretches_.assign(1, Stretch{});
-    length_ = static_cast<int>(line.size());
-    width_ = MeasureTo(line, length_, layout);
+  int Build(const LineStore& lines, int line, const Layout& layout) {
+    stretches_.clear();
+    length_ = lines.Length(line);
+    width_ = Measure(lines, line, Stretch{}, length_, layout, stretches_);
+    offsetFrom_ = stretches_.size();
+    offset_ = {};
     return width_;
   }
 
@@ -27,41 +32,62 @@ class LineWidths::LongLine {
   // returns its width. The stretches up to the edit keep their x, the edited part is measured, and the
   // stretches of the unchanged tail move by the shift the edit gave them, measured again only where a tab
   // in them would land elsewhere.
-  int Edit(std::string_view line, LineEdit edit, const Layout& layout) {
-    const int newLength = static_cast<int>(line.size());
+  int Edit(const LineStore& lines, int line, LineEdit edit, const Layout& layout) {
+    const int newLength = lines.Length(line);
     const int shortest = std::min(length_, newLength);
     const int first = std::clamp(edit.firstColumn, 0, shortest);
     const int tailLength = std::clamp(edit.unchangedTail, 0, shortest - first);
     const int delta = newLength - length_;
-    const auto byColumn = [](const Stretch& s, int column) { return s.column < column; };
-    const auto keptEnd = FirstAfterColumn(first);
-    const auto tailBegin =
-        std::max(keptEnd, std::lower_bound(stretches_.cbegin(), stretches_.cend(), length_ - tailLength, byColumn));
-    const std::vector<Stretch> tail(tailBegin, stretches_.cend());
-    stretches_.erase(keptEnd, stretches_.cend());
-    length_ = newLength;
+    // Kept: up to the stretch that holds the first changed column; the tail: the stretches of the
+    // unchanged characters after the edit.
+    const std::size_t edited = FirstAfterColumn(first) - 1;
+    const std::size_t tail = std::max(edited + 1, FirstColumnAtOrAfter(length_ - tailLength));
+    MoveOffsetTo(tail);
+    const bool hasTail = tail < stretches_.size();
+    const Stretch oldFront = hasTail ? At(tail) : Stretch{};
 
-    const int x = MeasureTo(line, tail.empty() ? newLength : tail.front().column + delta, layout);
-    int shift = x - (tail.empty() ? width_ : tail.front().x);
-    // The next stretch's x, or the line's width, moved from `old` behind the last stretch placed.
-    const auto moved = [&](int column, int old) {
-      const Stretch& previous = stretches_.back();
-      if (previous.tab && !layout.tabsFollowShift(shift)) {
-        const auto start = static_cast<std::size_t>(previous.column);
-        shift = layout.advance(previous.x, line.substr(start, static_cast<std::size_t>(column) - start)) - old;
-      }
-      return old + shift;
-    };
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-      Stretch s = tail[i];
-      s.column += delta;
-      if (i > 0) s.x = moved(s.column, s.x);
-      else s.x = x;
-      // A stretch left empty by the edit gives way to the one that starts where it did.
-      if (stretches_.back().column == s.column) stretches_.pop_back();
-      stretches_.push_back(s);
+    std::vector<Stretch> measured;
+    const int x = Measure(lines, line, At(edited), hasTail ? oldFront.column + delta : newLength, layout, measured);
+    // A stretch left empty by the edit gives way to the one that starts where it did.
+    if (hasTail && measured.back().column == oldFront.column + delta) measured.pop_back();
+    const auto begin = stretches_.begin() + static_cast<std::ptrdiff_t>(edited);
+    const std::size_t replaced = tail - edited;
+    if (measured.size() == replaced) {
+      std::copy(measured.begin(), measured.end(), begin);
+    } else {
+      stretches_.erase(begin, begin + static_cast<std::ptrdiff_t>(replaced));
+      stretches_.insert(stretches_.begin() + static_cast<std::ptrdiff_t>(edited), measured.begin(), measured.end());
     }
-    width_ = tail.empty() ? x : moved(newLength, width_);
+    length_ = newLength;
+    offsetFrom_ = edited + measured.size();
+    if (!hasTail) return width_ = x;
+
+    // The tail's first stretch starts where the measuring ended; each later one moves by the shift, which
+    // a tab in the stretch before it may change while it is one that tabs do not follow.
+    int shift = x - oldFront.x;
+    Place(offsetFrom_, {oldFront.column + delta, x, oldFront.tab});
+    bool follows = layout.tabsFollowShift(shift);
+    for (std::size_t i = offsetFrom_; i < stretches_.size(); i = offsetFrom_) {
+      const Stretch& previous = stretches_[i - 1];
+      // The shift holds for the rest once tabs follow it, or when no tab is left to change it.
+      if (follows || (!previous.tab && !TabFrom(i))) break;
+      Stretch next = At(i);
+      next.column += delta;
+      if (previous.tab) {
+        const int old = next.x;
+        shift = layout.advance(previous.x, lines.Part(line, previous.column, next.column - previous.column)) - old;
+        follows = layout.tabsFollowShift(shift);
+      }
+      next.x += shift;
+      Place(i, next);
+    }
+    offset_.column += delta;
+    offset_.x += shift;
+    // The line's end moves as the last stretch does, unless that one was placed anew above with a tab in it.
+    const Stretch last = At(stretches_.size() - 1);
+    const bool remeasure = offsetFrom_ == stretches_.size() && last.tab && !follows;
+    width_ = remeasure ? layout.advance(last.x, lines.Part(line, last.column, newLength - last.column))
+                       : width_ + shift;
     return width_;
   }
 
@@ -69,8 +95,8 @@ class LineWidths::LongLine {
 
   // The start of the first stretch that starts right of x, or the line's end.
   int EndRightOf(int x) const {
-    const auto after = FirstRightOf(x);
-    return after == stretches_.end() ? length_ : after->column;
+    const std::size_t after = FirstRightOf(x);
+    return after == stretches_.size() ? length_ : At(after).column;
   }
 
   Mark LeftOf(int x) const { return StartBefore(FirstRightOf(x)); }
@@ -81,39 +107,89 @@ class LineWidths::LongLine {
     int x = 0;
     bool tab = false;  // a tab stands between this stretch's start and the next one's
   };
-  using Stretches = std::vector<Stretch>;
+  struct Offset {
+    int column = 0;
+    int x = 0;
+  };
 
-  Stretches::const_iterator FirstAfterColumn(int column) const {
-    return std::upper_bound(stretches_.begin(), stretches_.end(), column,
-                            [](int c, const Stretch& s) { return c < s.column; });
+  // Stretch i as it stands now.
+  Stretch At(std::size_t i) const {
+    Stretch s = stretches_[i];
+    if (i >= offsetFrom_) {
+      s.column += offset_.column;
+      s.x += offset_.x;
+    }
+    return s;
   }
-  Stretches::const_iterator FirstRightOf(int x) const {
-    return std::upper_bound(stretches_.begin(), stretches_.end(), x,
-                            [](int value, const Stretch& s) { return value < s.x; });
+  // Makes stretch i (the first the offset covers) hold s, and the offset start after it.
+  void Place(std::size_t i, Stretch s) {
+    stretches_[i] = s;
+    offsetFrom_ = i + 1;
   }
-  // The start of the stretch before `after` (the first stretch when none is).
-  Mark StartBefore(Stretches::const_iterator after) const {
-    const Stretch& s = after == stretches_.begin() ? stretches_.front() : *(after - 1);
+  // Makes the offset cover the stretches from index `from` on, carrying it out on those it leaves or
+  // taking it back from those it comes to.
+  void MoveOffsetTo(std::size_t from) {
+    for (; offsetFrom_ < from && offsetFrom_ < stretches_.size(); ++offsetFrom_) {
+      stretches_[offsetFrom_].column += offset_.column;
+      stretches_[offsetFrom_].x += offset_.x;
+    }
+    for (; offsetFrom_ > from; --offsetFrom_) {
+      stretches_[offsetFrom_ - 1].column -= offset_.column;
+      stretches_[offsetFrom_ - 1].x -= offset_.x;
+    }
+  }
+  // Whether a stretch from index i on holds a tab.
+  bool TabFrom(std::size_t i) const {
+    return std::any_of(stretches_.begin() + static_cast<std::ptrdiff_t>(i), stretches_.end(),
+                       [](const Stretch& s) { return s.tab; });
+  }
+
+  // The first index whose stretch makes `after` true (false for all before it), or the count.
+  template <class After>
+  std::size_t FirstWhere(After&& after) const {
+    std::size_t low = 0;
+    std::size_t high = stretches_.size();
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      if (after(At(middle))) high = middle;
+      else low = middle + 1;
+    }
+    return low;
+  }
+  std::size_t FirstAfterColumn(int column) const {
+    return FirstWhere([column](const Stretch& s) { return s.column > column; });
+  }
+  std::size_t FirstColumnAtOrAfter(int column) const {
+    return FirstWhere([column](const Stretch& s) { return s.column >= column; });
+  }
+  std::size_t FirstRightOf(int x) const {
+    return FirstWhere([x](const Stretch& s) { return s.x > x; });
+  }
+  // The start of the stretch before index `after` (the first stretch when none is).
+  Mark StartBefore(std::size_t after) const {
+    const Stretch s = At(after == 0 ? 0 : after - 1);
     return {s.column, s.x};
   }
 
-  // Measures from the last stretch's start to column `end`, placing a stretch every kStretch characters;
-  // returns the x at `end`.
-  int MeasureTo(std::string_view line, int end, const Layout& layout) {
-    int column = stretches_.back().column;
-    int x = stretches_.back().x;
-    stretches_.pop_back();
+  // Measures from the start of `from` to column `end`, appending a stretch every kStretch characters
+  // (at least one) to out; returns the x at `end`.
+  static int Measure(const LineStore& lines, int line, Stretch from, int end, const Layout& layout,
+                     std::vector<Stretch>& out) {
+    int column = from.column;
+    int x = from.x;
     do {
       const int stop = std::min(end, column + kStretch);
-      const std::string_view text = line.substr(static_cast<std::size_t>(column), static_cast<std::size_t>(stop - column));
-      stretches_.push_back({column, x, text.find('\t') != std::string_view::npos});
+      const std::string_view text = lines.Part(line, column, stop - column);
+      out.push_back({column, x, text.find('\t') != std::string_view::npos});
       x = layout.advance(x, text);
       column = stop;
     } while (column < end);
     return x;
   }
 
-  Stretches stretches_{Stretch{}};
+  std::vector<Stretch> stretches_;
+  std::size_t offsetFrom_ = 0;  // the stretches from this index on are offset_ further
+  Offset offset_;
   int length_ = 0;
   int width_ = 0;
 };
@@ -130,7 +206,7 @@ int LineWidths::Measure(const LineStore& lines, int line, const Layout& layout) 
     return layout.advance(0, lines[line]);
   }
   if (!index) index = std::make_unique<LongLine>();
-  return index->Build(lines[line], layout);
+  return index->Build(lines, line, layout);
 }
 
 void LineWidths::Reset(const LineStore& lines, const Layout& layout) {
@@ -164,7 +240,7 @@ void LineWidths::Update(const LineStore& lines, int first, int last, const Layou
       int& width = widths_[static_cast<std::size_t>(i)];
       Remove(width);
       const std::unique_ptr<LongLine>& index = longLines_[static_cast<std::size_t>(i)];
-      width = first == last && index ? index->Edit(lines[i], edit, layout) : Measure(lines, i, layout);
+      width = first == last && index ? index->Edit(lines, i, edit, layout) : Measure(lines, i, layout);
       Add(width);
     }
     return;
@@ -209,10 +285,10 @@ LineWidths::Span LineWidths::SpanBetween(const LineStore& lines, int line, int l
 
 int LineWidths::ColumnX(const LineStore& lines, int line, int column, const Layout& layout) const {
   const Mark mark = MarkAtOrBefore(line, column);
-  const std::string_view text = lines[line];
-  const auto start = std::min(static_cast<std::size_t>(mark.column), text.size());
-  const auto end = std::clamp(static_cast<std::size_t>(std::max(column, 0)), start, text.size());
-  return layout.advance(mark.x, text.substr(start, end - start));
+  const int length = lines.Length(line);
+  const int start = std::min(mark.column, length);
+  const int end = std::clamp(column, start, length);
+  return layout.advance(mark.x, lines.Part(line, start, end - start));
 }
 
 }  // namespace editor

@@ -4,8 +4,8 @@
 #include <limits>
 #include <optional>
 
-#include "engine/files/byte_masks.h"
 #include "engine/files/file_reading.h"
+#include "engine/files/vector_data.h"
 #include "engine/settings.h"
 #include "engine/store/operation_stop.h"
 
@@ -23,57 +23,18 @@ int commentSectionResult(InputFile& file) {
   return static_cast<int>(file.skipComment());
 }
 
-struct BlockDigits {
-  std::uint64_t digits = 0;
-  bool foreign = false;  // anything but digits and white space
-};
-
-// Counts the digits '0'/'1' of a block, eight characters at a time without a
-// branch per character: data files can hold hundreds of megabytes.
-BlockDigits countDigits(std::string_view block) {
-  using namespace engine::byte_masks;
-  BlockDigits count;
-  std::uint64_t foreign = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= block.size(); i += 8) {
-    const std::uint64_t w = load(block.data() + i);
-    const std::uint64_t digit = digitBytes(w);
-    count.digits += static_cast<std::uint64_t>(markedBytes(digit));
-    foreign |= ~(digit | blankBytes(w)) & kHigh;
-  }
-  for (; i < block.size(); ++i) {
-    const auto c = static_cast<unsigned char>(block[i]);
-    const bool isDigit = (c | 1u) == '1';
-    count.digits += isDigit;
-    foreign |= !isDigit & !engine::isBlank(c);
-  }
-  count.foreign = foreign != 0;
-  return count;
-}
-
-// The data of the training, retraining and user-distribution files: only '0'
+// The data of the user-distribution file: only '0'
 // and '1'. 6 when there is none, 7 when any other character is found, else 0
 // with the number of digits in `digits`.
 int binaryDataResult(InputFile& file, std::uint64_t& digits) {
-  bool foreign = false;
-  digits = 0;
-  file.forEachBlock([&](std::string_view block) {
-    const BlockDigits count = countDigits(block);
-    digits += count.digits;
-    foreign = count.foreign;
-    return !foreign;
-  });
-  if (foreign) return 7;
+  const engine::DigitCount count = engine::countRemainingDigits(file);
+  digits = count.digits;
+  if (count.foreign) return 7;
   return digits == 0 ? 6 : 0;
 }
 
-// The data of a training or retraining file of n neurons: binary data, 8 when
-// the last vector is incomplete.
-int vectorDataResult(InputFile& file, std::uint32_t n) {
-  std::uint64_t digits;
-  if (const int result = binaryDataResult(file, digits)) return result;
-  return digits % n == 0 ? 0 : 8;
-}
+// The data of a training or retraining file of n neurons.
+int vectorDataResult(InputFile& file, std::uint32_t n) { return engine::VectorData(file, n).testRest(); }
 
 // The recognition vectors of n neurons from their first character on. Within
 // a vector the x's form at most one unbroken run.
@@ -115,26 +76,34 @@ std::optional<std::uint32_t> readNeuronCount(InputFile& file) {
 
 bool isTrainingNeuronCount(std::uint32_t n) { return n >= kFewestTrainingNeurons && n <= kMostNeurons; }
 
+int trainingFileHeader(InputFile& file) {
+  if (const int result = commentSectionResult(file)) return result;
+  const auto count = readNeuronCount(file);
+  if (!count) return kBadCount;
+  engineSettings.neuronCount = *count;
+  return isTrainingNeuronCount(*count) ? 0 : kBadCount;
+}
+
+int retrainingFileHeader(InputFile& file) {
+  if (const int result = commentSectionResult(file)) return result;
+  const auto count = file.readWholeNumber();
+  if (!count || *count < kFewestNeurons || *count > kMostNeurons) return kBadCount;
+  return *count == engineSettings.neuronCount ? 0 : 5;
+}
+
 }  // namespace engine
 
 namespace {
 
 int testTrainingFile() {
   InputFile file(engineSettings.trainingFileName);
-  if (const int result = commentSectionResult(file)) return result;
-  const auto count = engine::readNeuronCount(file);
-  if (!count) return kBadCount;
-  const std::uint32_t n = engineSettings.neuronCount = *count;
-  if (!engine::isTrainingNeuronCount(n)) return kBadCount;
-  return vectorDataResult(file, n);
+  if (const int result = engine::trainingFileHeader(file)) return result;
+  return vectorDataResult(file, engineSettings.neuronCount);
 }
 
 int testRetrainingFile() {
   InputFile file(engineSettings.retrainingFileName);
-  if (const int result = commentSectionResult(file)) return result;
-  const auto count = file.readWholeNumber();
-  if (!count || *count < kFewestNeurons || *count > kMostNeurons) return kBadCount;
-  if (*count != engineSettings.neuronCount) return 5;
+  if (const int result = engine::retrainingFileHeader(file)) return result;
   return vectorDataResult(file, engineSettings.neuronCount);
 }
 

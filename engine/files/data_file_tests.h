@@ -38,6 +38,13 @@ inline constexpr std::int64_t kMostNeurons = 100000;
 std::optional<std::uint32_t> readNeuronCount(InputFile& file);
 // 20 to 100,000.
 bool isTrainingNeuronCount(std::uint32_t n);
+
+// The steps of the training and retraining tests before the data (their
+// vectors follow, see vector_data.h): the comment section and the count, the
+// training test storing it in neuronCount. 0 when the data may follow, else
+// the test's result.
+int trainingFileHeader(InputFile& file);
+int retrainingFileHeader(InputFile& file);
 }  // namespace engine
 
 int kv_TestTrainingFile();

@@ -23,6 +23,44 @@ int digitValue(int c, int base) {
   return value < base ? value : -1;
 }
 
+namespace {
+
+// Counts the digits of a block eight characters at a time without a branch
+// per character: data files can hold hundreds of megabytes.
+DigitCount countDigits(std::string_view block) {
+  using namespace byte_masks;
+  DigitCount count;
+  std::uint64_t foreign = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= block.size(); i += 8) {
+    const std::uint64_t w = load(block.data() + i);
+    const std::uint64_t digit = digitBytes(w);
+    count.digits += static_cast<std::uint64_t>(markedBytes(digit));
+    foreign |= ~(digit | blankBytes(w)) & kHigh;
+  }
+  for (; i < block.size(); ++i) {
+    const auto c = static_cast<unsigned char>(block[i]);
+    const bool isDigit = (c | 1u) == '1';
+    count.digits += isDigit;
+    foreign |= !isDigit & !isBlank(c);
+  }
+  count.foreign = foreign != 0;
+  return count;
+}
+
+}  // namespace
+
+DigitCount countRemainingDigits(InputFile& file) {
+  DigitCount total;
+  file.forEachBlock([&](std::string_view block) {
+    const DigitCount count = countDigits(block);
+    total.digits += count.digits;
+    total.foreign = count.foreign;
+    return !total.foreign;
+  });
+  return total;
+}
+
 InputFile::InputFile(const std::string& name) {
   std::error_code error;
   if (std::filesystem::is_directory(name, error)) return;
@@ -33,6 +71,7 @@ InputFile::InputFile(const std::string& name) {
 bool InputFile::refill(std::size_t wanted) {
   if (!file_) return false;
   const auto kept = static_cast<std::size_t>(end_ - next_);
+  bufferOffset_ = offset();
   if (kept > 0) std::memmove(buffer_.get(), next_, kept);
   next_ = buffer_.get();
   end_ = next_ + kept;
@@ -45,6 +84,20 @@ bool InputFile::refill(std::size_t wanted) {
     end_ = endMarkRead_ ? static_cast<const char*>(endMark) : fresh + got;
   }
   return end_ != next_;
+}
+
+std::uint64_t InputFile::offset() const {
+  return bufferOffset_ + (next_ == nullptr ? 0 : static_cast<std::uint64_t>(next_ - buffer_.get()));
+}
+
+bool InputFile::seek(std::uint64_t offset) {
+  if (!file_ || offset > static_cast<std::uint64_t>(std::numeric_limits<long>::max()) ||
+      std::fseek(file_.get(), static_cast<long>(offset), SEEK_SET) != 0)
+    return false;
+  bufferOffset_ = offset;
+  next_ = end_ = buffer_.get();
+  endMarkRead_ = false;
+  return true;
 }
 
 int InputFile::peek(std::size_t ahead) {

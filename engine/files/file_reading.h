@@ -83,6 +83,20 @@ class InputFile {
     }
   }
 
+  // The characters read ahead and not consumed yet, reading more when none
+  // are left; empty at the end of the file. consume(count) takes the first
+  // count of them. The block-wise form of get().
+  std::string_view buffered() {
+    if (next_ == end_) refill(1);
+    return std::string_view(next_, static_cast<std::size_t>(end_ - next_));
+  }
+  void consume(std::size_t count) { next_ += count; }
+
+  // Where the next character stands in the file, and reading on from such a
+  // place (false when the file cannot be positioned there).
+  std::uint64_t offset() const;
+  bool seek(std::uint64_t offset);
+
   // Reads raw characters up to and including c; false when the file ends first.
   bool skipPast(char c);
 
@@ -109,9 +123,18 @@ class InputFile {
 
   std::unique_ptr<std::FILE, Closer> file_;
   std::unique_ptr<char[]> buffer_;
+  std::uint64_t bufferOffset_ = 0;  // where the buffer's first character stands in the file
   const char* next_ = nullptr;
   const char* end_ = nullptr;
   bool endMarkRead_ = false;
 };
+
+// The digits '0' and '1' of the rest of a data file, up to the first block
+// that holds a character other than them and white space (foreign).
+struct DigitCount {
+  std::uint64_t digits = 0;
+  bool foreign = false;
+};
+DigitCount countRemainingDigits(InputFile& file);
 
 }  // namespace engine

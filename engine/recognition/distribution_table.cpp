@@ -1,10 +1,13 @@
 #include "engine/recognition/distribution_table.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "engine/files/byte_masks.h"
 #include "engine/files/file_reading.h"
 #include "engine/settings.h"
 
@@ -13,6 +16,19 @@ namespace engine {
 namespace {
 // The file test's bounds on L and P.
 constexpr std::int64_t kMostValues = 100000;
+
+// Eight characters as the bits 0 to 7 of a byte: bit i set when character i is '1'.
+char packedOnes(const char* eight) {
+  if constexpr (std::endian::native == std::endian::little) {
+    using namespace byte_masks;
+    const std::uint64_t ones = zeroBytes(load(eight) ^ repeated('1')) >> 7;  // 1 in each byte that was '1'
+    return static_cast<char>((ones * 0x0102040810204080ull) >> 56);
+  } else {
+    unsigned bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= unsigned{eight[i] == '1'} << i;
+    return static_cast<char>(bits);
+  }
+}
 }  // namespace
 
 void DistributionTable::load() {
@@ -31,7 +47,9 @@ void DistributionTable::load() {
   if (*count < 1 || *count > kMostValues) return;
 
   bytesPerPattern_ = static_cast<std::size_t>((length_ + 7) / 8);
-  std::vector<char> characters(static_cast<std::size_t>(length_));
+  // Whole bytes of characters: the padding stays '0', so the bits past L are 0.
+  std::vector<char> characters(bytesPerPattern_ * 8, '0');
+  const auto patternLength = static_cast<std::size_t>(length_);
   // An allocation that fails stops the recognition at its entry point. The
   // table holds no more patterns than the file has room for, whatever its
   // header says: a pattern takes L characters of the file.
@@ -41,18 +59,40 @@ void DistributionTable::load() {
   bits_.reserve(bytesPerPattern_ * static_cast<std::size_t>(std::min<std::uintmax_t>(*count, room)));
   std::int32_t read = 0;
   for (; read < *count; ++read) {
-    if (file.readNonBlank(characters.data(), characters.size()) != characters.size()) break;
-    bits_.append(bytesPerPattern_, '\0');
+    if (file.readNonBlank(characters.data(), patternLength) != patternLength) break;
+    bits_.resize(bits_.size() + bytesPerPattern_);
     char* pattern = bits_.data() + bits_.size() - bytesPerPattern_;
-    for (std::size_t j = 0; j < characters.size(); ++j) {
-      if (characters[j] == '1') pattern[j / 8] = static_cast<char>(pattern[j / 8] | (1 << (j % 8)));
-    }
+    for (std::size_t b = 0; b < bytesPerPattern_; ++b) pattern[b] = packedOnes(characters.data() + 8 * b);
   }
   count_ = read;
-  firstIndex_.reserve(static_cast<std::size_t>(count_));
+  buildIndex();
+}
+
+std::uint64_t DistributionTable::hashOf(std::string_view packedBits) const {
+  std::uint64_t hash = packedBits.size();
+  for (std::size_t at = 0; at < packedBits.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, packedBits.data() + at, std::min<std::size_t>(8, packedBits.size() - at));
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+    hash ^= hash >> 29;
+  }
+  return hash;
+}
+
+std::size_t DistributionTable::slotOf(std::string_view packedBits) const {
+  const std::size_t mask = firstIndex_.size() - 1;
+  for (std::size_t slot = hashOf(packedBits) & mask;; slot = (slot + 1) & mask) {
+    const std::int32_t entry = firstIndex_[slot];
+    if (entry < 0 || bitsOf(entry) == packedBits) return slot;
+  }
+}
+
+void DistributionTable::buildIndex() {
+  // At most half full, so every search meets an empty slot.
+  firstIndex_.assign(std::bit_ceil(2 * static_cast<std::size_t>(count_) + 1), -1);
   for (std::int32_t i = 0; i < count_; ++i) {
-    firstIndex_.emplace(
-        std::string_view(bits_).substr(static_cast<std::size_t>(i) * bytesPerPattern_, bytesPerPattern_), i);
+    std::int32_t& entry = firstIndex_[slotOf(bitsOf(i))];
+    if (entry < 0) entry = i;  // the first pattern with these bits keeps the slot
   }
 }
 
@@ -65,9 +105,10 @@ std::string DistributionTable::packed(std::span<const std::int32_t> ones) const 
 }
 
 std::optional<std::int32_t> DistributionTable::FindPattern(std::string_view packedBits) const {
-  const auto found = firstIndex_.find(packedBits);
-  if (found == firstIndex_.end()) return std::nullopt;
-  return found->second;
+  if (firstIndex_.empty()) return std::nullopt;
+  const std::int32_t entry = firstIndex_[slotOf(packedBits)];
+  if (entry < 0) return std::nullopt;
+  return entry;
 }
 
 void DistributionTable::appendPattern(std::int32_t i, std::string& out) const {

@@ -5,13 +5,15 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 // The output patterns of the user-distribution file: P patterns of L bits,
 // kept packed, with an index from a pattern's bits to its first position in
-// the file, so equal patterns resolve to the first one.
+// the file, so equal patterns resolve to the first one. The index is an open
+// hash table of pattern numbers, so that looking a section up allocates
+// nothing.
 class DistributionTable {
  public:
   // Reads the current user-distribution file: the comment section, L and P,
@@ -35,8 +37,16 @@ class DistributionTable {
   std::int64_t length_ = 0;
   std::int32_t count_ = 0;
   std::size_t bytesPerPattern_ = 0;
+  std::string_view bitsOf(std::int32_t i) const {
+    return std::string_view(bits_).substr(static_cast<std::size_t>(i) * bytesPerPattern_, bytesPerPattern_);
+  }
+  std::uint64_t hashOf(std::string_view packedBits) const;
+  // The slot of the first pattern with these bits, or the empty slot where it would go.
+  std::size_t slotOf(std::string_view packedBits) const;
+  void buildIndex();
+
   std::string bits_;  // bit j of pattern i: byte i * bytesPerPattern_ + j / 8, bit j % 8
-  std::unordered_map<std::string_view, std::int32_t> firstIndex_;
+  std::vector<std::int32_t> firstIndex_;  // pattern numbers by hash slot, -1 for none; a power of two long
 };
 
 }  // namespace engine

@@ -1,101 +1,152 @@
 #include "engine/recognition/neuron_set_energies.h"
 
 #include <algorithm>
-#include <map>
+#include <bit>
+#include <tuple>
 
 namespace engine {
 
 namespace {
-// Inside-set tables up to this many entries are arrays.
-constexpr std::uint64_t kDenseLimit = std::uint64_t{1} << 22;
+// Offsets in a section stay below 2^17 - 1 (at most 100,000 neurons), so up to
+// three of them, each plus one, pack into a key.
+constexpr int kOffsetBits = 17;
+
+// Up to this many weighted sets a candidate is quicker to check against each of them than to sum by heads
+// (and their offsets fit one 64-bit mask).
+constexpr std::size_t kMostMaskedSets = 4;
 }  // namespace
 
-NeuronSetEnergies::SubsetSums::SubsetSums(std::uint64_t possibleSets) : dense_(possibleSets <= kDenseLimit) {
-  if (dense_) denseSums_.assign(static_cast<std::size_t>(possibleSets), 0);
-}
-
-void NeuronSetEnergies::SubsetSums::add(std::uint64_t rank, std::uint64_t weight) {
-  if (dense_) {
-    denseSums_[static_cast<std::size_t>(rank)] += weight;
-  } else {
-    sparseSums_[rank] += weight;
-  }
-}
-
-std::uint64_t NeuronSetEnergies::SubsetSums::at(std::uint64_t rank) const {
-  if (dense_) return denseSums_[static_cast<std::size_t>(rank)];
-  const auto found = sparseSums_.find(rank);
-  return found == sparseSums_.end() ? 0 : found->second;
+std::uint64_t NeuronSetEnergies::keyOf(const std::int32_t* offsets, int count) {
+  std::uint64_t key = 0;
+  for (int i = 0; i < count; ++i) key |= static_cast<std::uint64_t>(offsets[i] + 1) << (kOffsetBits * i);
+  return key;
 }
 
 NeuronSetEnergies::NeuronSetEnergies(const SectionPatterns& patterns, std::int32_t sectionLength, int setSize,
                                      const WeightRow& weights)
     : setSize_(std::clamp(setSize, 1, kMaxSetSize)) {
+  std::vector<WeightedSet> sets;
   const std::int64_t candidateOnes = std::int64_t{patterns.outsideOnes()} + setSize_;
-  std::map<std::vector<std::int32_t>, std::uint64_t> weightOfSet;
   for (const auto& pattern : patterns.patterns()) {
     const auto inside = patterns.inside(pattern);
     if (inside.size() > static_cast<std::size_t>(setSize_)) continue;
     const std::uint32_t weight = weights.at(candidateOnes - pattern.size);
-    if (weight != 0) weightOfSet[std::vector<std::int32_t>(inside.begin(), inside.end())] += weight;
+    if (weight == 0) continue;
+    WeightedSet& set = sets.emplace_back();
+    std::copy(inside.begin(), inside.end(), set.offsets.begin());
+    set.count = static_cast<int>(inside.size());
+    set.weight = weight;
   }
-
-  byMasks_ = sectionLength <= 64 && weightOfSet.size() <= (std::size_t{1} << setSize_);
+  // One entry per set; ordered by the rest above the smallest offset, then by that offset.
+  const auto rest = [](const WeightedSet& s) { return std::tie(s.count, s.offsets[1], s.offsets[2], s.offsets[3]); };
+  std::sort(sets.begin(), sets.end(), [&](const WeightedSet& a, const WeightedSet& b) {
+    return std::tuple_cat(rest(a), std::tie(a.offsets[0])) < std::tuple_cat(rest(b), std::tie(b.offsets[0]));
+  });
+  std::vector<WeightedSet> merged;
+  for (const WeightedSet& set : sets) {
+    if (!merged.empty() && merged.back().count == set.count && merged.back().offsets == set.offsets) {
+      merged.back().weight += set.weight;
+    } else {
+      merged.push_back(set);
+    }
+  }
+  const auto length = static_cast<std::size_t>(std::max(sectionLength, 0));
+  byMasks_ = merged.size() <= kMostMaskedSets;
   if (byMasks_) {
-    for (const auto& [set, weight] : weightOfSet) {
-      std::uint64_t mask = 0;
-      for (const std::int32_t offset : set) mask |= std::uint64_t{1} << offset;
-      masked_.push_back({mask, weight});
-    }
-    return;
-  }
-  buildTables(sectionLength);
-  for (const auto& [set, weight] : weightOfSet) {
-    const int count = static_cast<int>(set.size());
-    sums_[static_cast<std::size_t>(count)].add(rankOf(set.data(), count), weight);
+    useMasks(merged, length);
+  } else {
+    useHeads(merged, length);
   }
 }
 
-void NeuronSetEnergies::buildTables(std::int32_t sectionLength) {
-  const std::size_t length = static_cast<std::size_t>(std::max(sectionLength, 0));
-  for (int i = 0; i < setSize_; ++i) {
-    auto& row = binomials_[i];
-    row.resize(length + 1);
-    for (std::size_t o = 0; o <= length; ++o) {
-      // C(o, i + 1) = C(o - 1, i + 1) + C(o - 1, i)
-      const std::uint64_t lower = i == 0 ? 1 : (o == 0 ? 0 : binomials_[i - 1][o - 1]);
-      row[o] = o == 0 ? 0 : row[o - 1] + lower;
+void NeuronSetEnergies::useMasks(const std::vector<WeightedSet>& sets, std::size_t length) {
+  bitOf_.assign(length, 0);
+  int bits = 0;  // at most 16 sets of at most 4 offsets
+  for (const WeightedSet& set : sets) {
+    std::uint64_t mask = 0;
+    for (int i = 0; i < set.count; ++i) {
+      std::uint64_t& bit = bitOf_[static_cast<std::size_t>(set.offsets[static_cast<std::size_t>(i)])];
+      if (bit == 0) bit = std::uint64_t{1} << bits++;
+      mask |= bit;
     }
+    masked_.push_back({mask, set.weight});
   }
-  sums_.emplace_back(1);
-  for (int i = 0; i < setSize_; ++i) sums_.emplace_back(binomials_[i][length]);
 }
 
-std::uint64_t NeuronSetEnergies::rankOf(const std::int32_t* offsets, int count) const {
-  std::uint64_t rank = 0;
-  for (int i = 0; i < count; ++i) rank += binomials_[i][static_cast<std::size_t>(offsets[i])];
-  return rank;
+void NeuronSetEnergies::useHeads(const std::vector<WeightedSet>& sets, std::size_t length) {
+  singleWeights_.assign(length, 0);
+  inSomeRest_.assign(length, 0);
+  std::vector<RestRun> runs;
+  for (const WeightedSet& set : sets) {
+    const auto lowest = static_cast<std::size_t>(set.offsets[0]);
+    if (set.count == 0) {
+      emptySetWeight_ += set.weight;
+      continue;
+    }
+    if (set.count == 1) {
+      singleWeights_[lowest] += set.weight;
+      continue;
+    }
+    const std::uint64_t key = keyOf(set.offsets.data() + 1, set.count - 1);
+    for (int i = 1; i < set.count; ++i) {
+      inSomeRest_[static_cast<std::size_t>(set.offsets[static_cast<std::size_t>(i)])] = 1;
+    }
+    if (runs.empty() || runs.back().key != key) runs.push_back({key, static_cast<std::uint32_t>(lowest_.size())});
+    lowest_.push_back({set.offsets[0], set.weight});
+    runs.back().end = static_cast<std::uint32_t>(lowest_.size());
+  }
+  if (lowest_.empty()) return;
+  // At most half full, so every search meets an empty slot.
+  byRest_.assign(std::bit_ceil(2 * runs.size()), RestRun{});
+  for (const RestRun& run : runs) byRest_[slotOf(run.key)] = run;
+  for (int h = 1; h < setSize_; ++h) levels_[static_cast<std::size_t>(h)].aboveSums.assign(length, 0);
 }
 
-Energy NeuronSetEnergies::of(std::span<const std::int32_t> offsets) const {
-  std::uint64_t sum = 0;
-  if (byMasks_) {
-    std::uint64_t candidate = 0;
-    for (const std::int32_t offset : offsets) candidate |= std::uint64_t{1} << offset;
-    for (const MaskedWeight& set : masked_) {
-      if ((set.mask & ~candidate) == 0) sum += set.weight;
-    }
-    return saturatedEnergy(sum);
+std::size_t NeuronSetEnergies::slotOf(std::uint64_t key) const {
+  const std::size_t mask = byRest_.size() - 1;
+  std::uint64_t hash = key * 0x9e3779b97f4a7c15ull;
+  hash ^= hash >> 32;
+  std::size_t slot = static_cast<std::size_t>(hash) & mask;
+  while (byRest_[slot].key != 0 && byRest_[slot].key != key) slot = (slot + 1) & mask;
+  return slot;
+}
+
+void NeuronSetEnergies::prepare(int h, const std::int32_t* offsets) const {
+  Level& level = levels_[static_cast<std::size_t>(h)];
+  const std::int32_t* head = offsets + (setSize_ - h);
+  if (level.holds(head, h)) return;
+
+  // The head's own sets: those within the offsets above its smallest, and
+  // those that start at it.
+  const std::int32_t smallest = head[0];
+  const auto at = static_cast<std::size_t>(smallest);
+  level.headEnergy = singleWeights_[at];
+  if (h == 1) {
+    level.headEnergy += emptySetWeight_;
+  } else {
+    prepare(h - 1, offsets);
+    const Level& above = levels_[static_cast<std::size_t>(h) - 1];
+    level.headEnergy += above.headEnergy + (lowest_.empty() ? 0 : above.aboveSums[at]);
   }
-  std::int32_t subset[kMaxSetSize];
-  for (unsigned chosen = 0; chosen < (1u << setSize_); ++chosen) {
+  std::copy(head, head + h, level.head.begin());
+  if (lowest_.empty()) return;
+
+  for (const std::int32_t m : level.touched) level.aboveSums[static_cast<std::size_t>(m)] = 0;
+  level.touched.clear();
+  unsigned restOffsets = 0;  // the head's offsets that stand in some set's rest
+  for (int i = 0; i < h; ++i) restOffsets |= unsigned{inSomeRest_[static_cast<std::size_t>(head[i])] != 0} << i;
+  for (unsigned part = restOffsets; part != 0; part = (part - 1) & restOffsets) {
+    std::int32_t rest[kMaxSetSize];
     int count = 0;
-    for (int i = 0; i < setSize_; ++i) {
-      if (chosen & (1u << i)) subset[count++] = offsets[static_cast<std::size_t>(i)];
+    for (int i = 0; i < h; ++i) {
+      if (part & (1u << i)) rest[count++] = head[i];
     }
-    sum += sums_[static_cast<std::size_t>(count)].at(rankOf(subset, count));
+    const RestRun& run = byRest_[slotOf(keyOf(rest, count))];
+    for (std::uint32_t i = run.begin; i < run.end && lowest_[i].offset < smallest; ++i) {
+      level.aboveSums[static_cast<std::size_t>(lowest_[i].offset)] += lowest_[i].weight;
+      level.touched.push_back(lowest_[i].offset);
+    }
   }
-  return saturatedEnergy(sum);
 }
 
 }  // namespace engine

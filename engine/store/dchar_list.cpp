@@ -11,6 +11,23 @@ void DCharList::Clear() {
   size_ = 0;
 }
 
+void DCharList::Truncate(std::int32_t size) {
+  const auto kept = static_cast<std::size_t>((size + kChunkSize - 1) / kChunkSize);
+  for (std::size_t c = kept; c < chunks_.size(); ++c) {
+    if (chunks_[c]) --allocatedChunks_;
+  }
+  if (kept < chunks_.size()) chunks_.resize(kept);
+  size_ = size;
+  cursor_ = size - 1;
+}
+
+void DCharList::Swap(DCharList& other) noexcept {
+  chunks_.swap(other.chunks_);
+  std::swap(cursor_, other.cursor_);
+  std::swap(size_, other.size_);
+  std::swap(allocatedChunks_, other.allocatedChunks_);
+}
+
 void DCharList::Append(std::span<const std::int32_t> values) {
   while (!values.empty()) {
     const std::int32_t index = cursor_ + 1;

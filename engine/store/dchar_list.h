@@ -45,6 +45,11 @@ class DCharList {
   void Rewind() { cursor_ = 0; }
   // Releases every chunk; the list is then as new.
   void Clear();
+  // Drops the values from index size on (size at most Size()), releasing the
+  // chunks that held only them; the cursor then stands on index size - 1.
+  void Truncate(std::int32_t size);
+  // Exchanges the values and cursors of two lists; each keeps its limit.
+  void Swap(DCharList& other) noexcept;
   bool IsEmpty() const { return size_ == 0; }
 
   // Chunk-level access for fast forward walks.

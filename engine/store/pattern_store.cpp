@@ -49,4 +49,44 @@ void limitStoreGrowth(std::int32_t maxValues) {
   neuronList.SetMaxValues(maxValues);
 }
 
+std::size_t storeBytes() { return sizeList.AllocatedBytes() + neuronList.AllocatedBytes(); }
+
+SetAsideStore::SetAsideStore() {
+  sizes_.Swap(sizeList);
+  positions_.Swap(neuronList);
+}
+
+void SetAsideStore::putBack() {
+  clearStore();
+  sizes_.Swap(sizeList);
+  positions_.Swap(neuronList);
+}
+
+void SetAsideStore::release() {
+  sizes_.Clear();
+  positions_.Clear();
+}
+
+namespace {
+void placeCursor(DCharList& list, std::int32_t cursor) {
+  list.Rewind();
+  list.Skip(cursor);
+}
+}  // namespace
+
+StoreEnd::StoreEnd()
+    : sizes_(sizeList.Size()),
+      positions_(neuronList.Size()),
+      sizeCursor_(sizeList.Cursor()),
+      positionCursor_(neuronList.Cursor()) {}
+
+void StoreEnd::restore() const {
+  // The first pattern appended overwrote the end marker.
+  sizeList.Truncate(sizes_ - 1);
+  closeStore();
+  neuronList.Truncate(positions_);
+  placeCursor(sizeList, sizeCursor_);
+  placeCursor(neuronList, positionCursor_);
+}
+
 }  // namespace engine

@@ -40,6 +40,43 @@ void clearStore();
 // lowered); tests reach the store's limit with a small one.
 void limitStoreGrowth(std::int32_t maxValues);
 
+// The bytes both lists hold.
+std::size_t storeBytes();
+
+// The patterns stored so far, taken out of the store while a training reads
+// its file: should the file fail its test they are put back, else they go
+// with this object. The store is empty meanwhile.
+class SetAsideStore {
+ public:
+  SetAsideStore();
+  SetAsideStore(const SetAsideStore&) = delete;
+  SetAsideStore& operator=(const SetAsideStore&) = delete;
+
+  bool empty() const { return sizes_.IsEmpty(); }
+  std::size_t bytes() const { return sizes_.AllocatedBytes() + positions_.AllocatedBytes(); }
+  // Makes the store what it was when set aside; what was stored since goes.
+  void putBack();
+  // Lets the patterns set aside go now.
+  void release();
+
+ private:
+  DCharList sizes_, positions_;
+};
+
+// The end of a filled store, taken before a retraining appends to it, so that
+// a file that fails its test can take the store back to it.
+class StoreEnd {
+ public:
+  StoreEnd();
+  // Drops the patterns appended since, with their chunks, and puts the end
+  // marker and the cursors back where they were.
+  void restore() const;
+
+ private:
+  std::int32_t sizes_, positions_;
+  std::int32_t sizeCursor_, positionCursor_;
+};
+
 namespace detail {
 
 // Reads one list strictly forward, chunk by chunk.

@@ -3,38 +3,59 @@
 #include <cstdint>
 
 #include "engine/files/data_file_tests.h"
+#include "engine/files/vector_data.h"
 #include "engine/store/operation_stop.h"
 #include "engine/store/pattern_store.h"
 #include "engine/settings.h"
 #include "engine/training/training_reader.h"
 
 using engine::InputFile;
-using engine::reachesCount;
-using engine::storeVectors;
+using engine::VectorData;
 
 namespace {
 
+// A training reads its file once, testing it while the new patterns fill the
+// store and the old ones wait aside for a file that fails. The new ones may
+// outgrow a fifth of the old ones only when those are gone: past that the
+// rest of the file is only tested and then read again, so that a training
+// never holds much more than the larger of the two stores.
+constexpr std::size_t kNewBesideOld = 5;
+
 int train(int symmetryType) {
-  if (kv_TestTrainingFile() != 0) return 1;
   InputFile file(engineSettings.trainingFileName);
-  if (!reachesCount(file)) return 1;
-  const auto count = engine::readNeuronCount(file);
-  if (!count || !engine::isTrainingNeuronCount(*count)) return 1;
-  engineSettings.neuronCount = *count;
-  engine::clearStore();
-  storeVectors(file, engineSettings.neuronCount, symmetryType);
+  if (engine::trainingFileHeader(file) != 0) return 1;
+  const std::uint32_t n = engineSettings.neuronCount;
+  engine::SetAsideStore previous;
+  VectorData data(file, n);
+  const bool whole = engine::appendVectors(data, symmetryType, previous.bytes() / kNewBesideOld);
+  const std::uint64_t rest = file.offset();  // what is left to store when not whole
+  const bool passed = (whole ? data.result() : data.testRest()) == 0;
+  if (!passed || (!whole && !file.seek(rest))) {
+    previous.putBack();
+    return 1;
+  }
+  previous.release();
+  if (!whole) {
+    VectorData again(file, n, VectorData::Reading::again);
+    engine::appendVectors(again, symmetryType, 0);
+  }
+  engine::closeStore();
   return 0;
 }
 
 int retrain(int symmetryType) {
-  if (kv_TestRetrainingFile() != 0) return 1;
-  if (sizeList.IsEmpty()) return 2;
   InputFile file(engineSettings.retrainingFileName);
-  if (!reachesCount(file)) return 1;
-  const auto count = file.readWholeNumber();
-  if (!count || *count != engineSettings.neuronCount) return 3;
+  if (engine::retrainingFileHeader(file) != 0) return 1;
+  VectorData data(file, engineSettings.neuronCount);
+  if (sizeList.IsEmpty()) return data.testRest() == 0 ? 2 : 1;
+  const engine::StoreEnd end;
   engine::moveToStoreEnd();
-  storeVectors(file, engineSettings.neuronCount, symmetryType);
+  engine::appendVectors(data, symmetryType, 0);
+  if (data.result() != 0) {
+    end.restore();
+    return 1;
+  }
+  engine::closeStore();
   return 0;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // Training and retraining: the engine stores the vectors it reads, and after
-// each vector the symmetry variants of the given kind (see kv_Symmetry).
+// each vector the symmetry variants of the given kind (see kv_Symmetry). Each
+// reads its file once: the file's test and the reading are one pass, which
+// gives the test's results (and, for training, its neuronCount).
 
 // Replaces the store with the vectors of the training file.
 // 0 trained; 1 the file failed its test or could not be read (store
@@ -9,10 +11,10 @@
 int kv_train(int symmetryType);
 
 // Appends the vectors of the retraining file to the trained store.
-// 0 retrained; 1 the file failed its test or could not be read; 2 nothing is
-// trained, also after a stopped retraining (the store is then empty); 3 the
-// file's neuron count differs from neuronCount. Every other failure leaves
-// the store unchanged.
+// 0 retrained; 1 the file failed its test (a count that differs from
+// neuronCount included) or could not be read; 2 nothing is trained (for a
+// file that passes its test), also after a stopped retraining (the store is
+// then empty). Every other failure leaves the store unchanged.
 int kv_retrain(int symmetryType);
 
 // Empties the store. Always 0.

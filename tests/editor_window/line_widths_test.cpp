@@ -18,22 +18,34 @@ int Advance(int x, std::string_view text) {
 }
 const LineWidths::Layout kLayout{Advance, [](int shift) { return shift % kTab == 0; }};
 
-// Line 0 is long and edited at random places, line 1 stays short; after every edit the figures must be those
-// of measuring the line from its start.
-TEST(LineWidths, EditsInsideALongLineKeepItsWidthColumnsAndSpansExact) {
+// A long line: its length, a tab every so many characters (0: none but those the edits bring), and one at
+// its end or not.
+struct LongLineCase {
+  int length;
+  int tabEvery;
+  bool tabAtEnd;
+};
+
+// Line 0 is long and edited at random places (now and then next to the edit before, as typing goes), line 1
+// stays short; after every edit the figures must be those of measuring the line from its start.
+void EditInsideALongLine(const LongLineCase& shape) {
   std::mt19937 random(7);
   const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const std::string pieces[] = {"a", "bc", "\t", "x\ty", "defgh", "\t\t", std::string(3000, 'w')};
   LineStore lines;
   std::string text;
-  for (int i = 0; i < 6000; ++i) text += i % 7 == 0 ? '\t' : static_cast<char>('a' + i % 26);
+  for (int i = 0; i < shape.length; ++i) {
+    text += shape.tabEvery > 0 && i % shape.tabEvery == 0 ? '\t' : static_cast<char>('a' + i % 26);
+  }
+  if (shape.tabAtEnd) text += '\t';
   lines.InsertChars(0, 0, text);
   lines.InsertLines(1, {"short"});
   LineWidths widths;
   widths.Reset(lines, kLayout);
+  int column = 0;
   for (int step = 0; step < 400; ++step) {
     const int length = lines.Length(0);
-    const int column = below(length + 1);
+    column = below(3) == 0 ? std::min(column + below(3), length) : below(length + 1);
     LineWidths::LineEdit edit{column, 0};
     if (below(2) == 0 && column < length) {
       lines.EraseChars(0, column, 1 + below(std::min(length - column, 2000)));
@@ -47,7 +59,7 @@ TEST(LineWidths, EditsInsideALongLineKeepItsWidthColumnsAndSpansExact) {
     if (step % 17 == 0) edit = {};
     widths.Update(lines, 0, 0, kLayout, edit);
 
-    const std::string& line = lines[0];
+    const std::string line(lines[0]);
     ASSERT_EQ(widths.Width(0), Advance(0, line)) << "step " << step;
     EXPECT_EQ(widths.Widest(), std::max(Advance(0, line), Advance(0, "short")));
     for (int probe = 0; probe < 5; ++probe) {
@@ -63,6 +75,15 @@ TEST(LineWidths, EditsInsideALongLineKeepItsWidthColumnsAndSpansExact) {
     if (span.endColumn < lines.Length(0)) {
       EXPECT_GT(Advance(0, line.substr(0, span.endColumn)), right);
     }
+  }
+}
+
+// Long lines of few and of many stretches, with tabs all over, with none, and with one at the end only.
+TEST(LineWidths, EditsInsideALongLineKeepItsWidthColumnsAndSpansExact) {
+  for (const LongLineCase shape : {LongLineCase{6000, 7, false}, LongLineCase{60000, 7, false},
+                                   LongLineCase{60000, 0, false}, LongLineCase{60000, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << shape.length << " characters, a tab every " << shape.tabEvery);
+    EditInsideALongLine(shape);
   }
 }
 

@@ -11,13 +11,8 @@
 //       10,000 output patterns of length 40, user-defined output.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <atomic>
 #include <ctime>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,43 +22,11 @@
 #include "engine/recognition/recognition_drivers.h"
 #include "engine/settings.h"
 #include "engine/training/training.h"
+#include "heap_accounting.h"
 #include "reference_drivers.h"
 #include "reference_files.h"
 #include "reference_output.h"
 
-// Heap accounting of this program: bytes held and the highest level since the
-// last reset.
-namespace {
-std::atomic<std::size_t> heapInUse{0};
-std::atomic<std::size_t> heapPeak{0};
-
-void noteAllocation(void* p) {
-  const std::size_t now = heapInUse += malloc_usable_size(p);
-  std::size_t peak = heapPeak.load();
-  while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
-  }
-}
-
-void* allocate(std::size_t size) {
-  void* p = std::malloc(size == 0 ? 1 : size);
-  if (!p) throw std::bad_alloc();
-  noteAllocation(p);
-  return p;
-}
-
-void release(void* p) noexcept {
-  if (!p) return;
-  heapInUse -= malloc_usable_size(p);
-  std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 
@@ -176,12 +139,12 @@ const ReferenceRun& referenceRun(const Scenario& s) {
   reference::ScratchEngineFiles files;
   prepare(s, files);
   ReferenceRun run;
-  heapPeak = heapInUse.load();
-  const std::size_t base = heapInUse.load();
+  heap_accounting::resetPeak();
+  const std::size_t base = heap_accounting::inUse();
   const double start = processSeconds();
   run.result = runReference(s);
   run.seconds = processSeconds() - start;
-  run.heapPeak = heapPeak.load() - base;
+  run.heapPeak = heap_accounting::peak() - base;
   run.output = files.referenceOutput();
   kv_ClearNetwork();
   return runs.emplace(s.name, std::move(run)).first->second;
@@ -195,14 +158,14 @@ void benchmarkScenario(benchmark::State& state, const Scenario& s) {
 
   int result = -1;
   double fastSeconds = 0;
-  heapPeak = heapInUse.load();
-  const std::size_t base = heapInUse.load();
+  heap_accounting::resetPeak();
+  const std::size_t base = heap_accounting::inUse();
   for (auto _ : state) {
     const double start = processSeconds();
     result = runFast(s);
     fastSeconds += processSeconds() - start;
   }
-  const std::size_t fastHeapPeak = heapPeak.load() - base;
+  const std::size_t fastHeapPeak = heap_accounting::peak() - base;
   const std::string output = files.engineOutput();
   kv_ClearNetwork();
 

@@ -1,31 +1,42 @@
-// Training speed: kv_train on 100,000 vectors of 1,000 neurons with 8 % ones
-// (no symmetry), against a plain block-wise read of the same file that only
-// counts its ones. The "ratio" counter is training time / plain read time.
+// Training speed and memory: kv_train on files of 100,000 vectors of 1,000 neurons and of 1,000,000
+// vectors of 100 neurons (8 % ones, no symmetry), against a plain block-wise read of the same file that
+// only counts its ones, in the same iterations. The "ratio" counter is training time / plain read time.
+//
+// Each file is trained into an empty store and over a store of its own (the worst case: the old store
+// must stay until the new file has passed its test). "peak_over_store" is the highest heap a training
+// holds over the bytes of the store it leaves; clearing the old store before storing the new one would
+// give about 1.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/store/pattern_store.h"
 #include "engine/settings.h"
 #include "engine/training/training.h"
+#include "heap_accounting.h"
 #include "scratch_files.h"
 #include "training_data.h"
 
+
 namespace {
 
-constexpr int kVectors = 100000;
-constexpr int kNeurons = 1000;
 constexpr int kOnesPercent = 8;
 
-const std::string& trainingFile() {
+// The file of `vectors` random vectors of `neurons` neurons, written once.
+std::string trainingFile(int vectors, int neurons) {
   static testing_support::ScratchFiles files;
-  static const std::string path = files.write(
-      "bench.trn", testing_support::trainingFileText(
-                       std::to_string(kNeurons), testing_support::randomVectors(kVectors, kNeurons, kOnesPercent, 1)));
-  return path;
+  const std::string name = std::to_string(vectors) + "x" + std::to_string(neurons) + ".trn";
+  if (!std::filesystem::exists(files.path(name))) {
+    files.write(name, testing_support::trainingFileText(
+                          std::to_string(neurons), testing_support::randomVectors(vectors, neurons, kOnesPercent, 1)));
+  }
+  return files.path(name);
 }
 
 // The reference: the whole file in 256 KiB blocks, counting its '1's.
@@ -45,27 +56,45 @@ double secondsOf(auto&& work) {
 }
 
 void BM_TrainVersusPlainRead(benchmark::State& state) {
-  engineSettings.trainingFileName = trainingFile();
+  const int vectors = static_cast<int>(state.range(0));
+  const int neurons = static_cast<int>(state.range(1));
+  const bool overOwnStore = state.range(2) != 0;
+  const std::string path = trainingFile(vectors, neurons);
+  engineSettings.trainingFileName = path;
+  kv_ClearNetwork();
+  if (overOwnStore && kv_train(0) != 0) state.SkipWithError("training failed");
   double training = 0;
   double reading = 0;
+  double peakOverStore = 0;
   for (auto _ : state) {
+    if (!overOwnStore) kv_ClearNetwork();
+    heap_accounting::resetPeak();
+    const std::size_t base = heap_accounting::inUse();
     const double seconds = secondsOf([] { benchmark::DoNotOptimize(kv_train(0)); });
-    reading += secondsOf([] { benchmark::DoNotOptimize(plainRead(trainingFile())); });
+    const double storeBytes = static_cast<double>(sizeList.AllocatedBytes() + neuronList.AllocatedBytes());
+    // Over its own store, the old store was on the heap before the training started.
+    const double held = static_cast<double>(heap_accounting::peak() - base) + (overOwnStore ? storeBytes : 0);
+    peakOverStore = std::max(peakOverStore, held / storeBytes);
+    reading += secondsOf([&] { benchmark::DoNotOptimize(plainRead(path)); });
     training += seconds;
     state.SetIterationTime(seconds);
   }
-  if (kv_train(0) != 0) state.SkipWithError("training failed");
+  if (sizeList.Size() != vectors + 1) state.SkipWithError("training failed");
   state.counters["patterns"] = sizeList.Size() - 1;
-  state.counters["plain_read_ms"] = 1000 * reading / state.iterations();
+  state.counters["plain_read_ms"] = 1000 * reading / static_cast<double>(state.iterations());
   state.counters["ratio"] = training / reading;
+  state.counters["peak_over_store"] = peakOverStore;
   kv_ClearNetwork();
 }
-BENCHMARK(BM_TrainVersusPlainRead)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
-
-void BM_PlainRead(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(plainRead(trainingFile()));
-}
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrainVersusPlainRead)
+    ->ArgNames({"vectors", "neurons", "over_own_store"})
+    ->Args({100000, 1000, 0})
+    ->Args({100000, 1000, 1})
+    ->Args({1000000, 100, 0})
+    ->Args({1000000, 100, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 }  // namespace
 

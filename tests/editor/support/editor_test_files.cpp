@@ -46,7 +46,7 @@ std::string Text(const LineStore& lines) {
 
 std::vector<std::string> LinesOf(const LineStore& lines) {
   std::vector<std::string> result;
-  for (int i = 0; i < lines.Count(); ++i) result.push_back(lines[i]);
+  for (int i = 0; i < lines.Count(); ++i) result.emplace_back(lines[i]);
   return result;
 }
 

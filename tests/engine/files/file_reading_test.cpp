@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "scratch_files.h"
 
@@ -111,6 +113,23 @@ TEST_F(FileReading, CtrlZEndsTheFileInAnyBlock) {
     EXPECT_EQ(read, std::string(place, '1')) << place;
     EXPECT_EQ(file.get(), kEndOfFile);
     EXPECT_EQ(file.peek(), kEndOfFile);
+  }
+}
+
+TEST_F(FileReading, ReadingGoesOnFromAnOffsetTakenInAnyBlock) {
+  std::string text;
+  for (int i = 0; text.size() < 3 * (1u << 18); ++i) text += std::to_string(i) + " ";
+  InputFile file = open(text);
+  constexpr std::size_t kBlock = 1 << 18;
+  for (const std::size_t place : {std::size_t{0}, std::size_t{7}, kBlock - 1, kBlock + 9}) {
+    while (file.offset() < place) file.consume(std::min(file.buffered().size(), place - file.offset()));
+    ASSERT_EQ(file.offset(), place);
+    const int next = file.get();
+    for (int i = 0; i < 1000; ++i) file.get();  // and on, into the next block
+    ASSERT_TRUE(file.seek(place));
+    EXPECT_EQ(file.offset(), place);
+    EXPECT_EQ(file.get(), next) << place;
+    EXPECT_EQ(file.buffered().substr(0, 20), std::string_view(text).substr(place + 1, 20));
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "recognition_test_files.h"
 
@@ -44,6 +47,37 @@ TEST_F(DistributionTableTest, LongPatternsKeepEveryBit) {
   EXPECT_EQ(pattern(table, 0), bits);
   const std::int32_t ones[] = {0, 64, 69};
   EXPECT_EQ(table.FindPattern(table.packed(ones)), 0);
+}
+
+TEST_F(DistributionTableTest, EveryPatternIsFoundAtTheFirstOfItsEqualsAsALinearSearchFindsIt) {
+  // Many patterns of 13 bits drawn from a few, so most repeat; characters other than '1' are zeros.
+  std::mt19937 random(5);
+  std::vector<std::string> patterns;
+  std::string data;
+  for (int i = 0; i < 3000; ++i) {
+    std::string bits(13, '0');
+    for (char& c : bits) c = random() % 3 == 0 ? '1' : random() % 2 == 0 ? '0' : '2';
+    patterns.push_back(i % 4 == 0 || patterns.size() < 10 ? bits : patterns[random() % patterns.size()]);
+    data += patterns.back() + (i % 7 == 0 ? "\n" : " ");
+  }
+  const auto table = load("13 3000\n" + data);
+  ASSERT_EQ(table.count(), 3000);
+  const auto asRead = [](std::string bits) {
+    for (char& c : bits) c = c == '1' ? '1' : '0';
+    return bits;
+  };
+  for (std::int32_t i = 0; i < 3000; ++i) {
+    std::vector<std::int32_t> ones;
+    for (std::int32_t j = 0; j < 13; ++j)
+      if (patterns[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == '1') ones.push_back(j);
+    std::int32_t first = 0;
+    while (asRead(patterns[static_cast<std::size_t>(first)]) != asRead(patterns[static_cast<std::size_t>(i)])) ++first;
+    ASSERT_EQ(table.FindPattern(table.packed(ones)), first) << i;
+    EXPECT_EQ(pattern(table, i), asRead(patterns[static_cast<std::size_t>(i)]));
+  }
+  const std::int32_t all[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  const bool allOnesStored = std::find(patterns.begin(), patterns.end(), std::string(13, '1')) != patterns.end();
+  EXPECT_EQ(table.FindPattern(table.packed(all)).has_value(), allOnesStored);
 }
 
 TEST_F(DistributionTableTest, ReadingStopsAtTheEndOfTheFileWithTheCompletePatterns) {

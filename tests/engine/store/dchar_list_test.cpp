@@ -55,6 +55,47 @@ TEST(DCharList, ClearReleasesEveryChunkAndEmptiesTheList) {
   EXPECT_EQ(list.Get(), 5);
 }
 
+TEST(DCharList, TruncateReleasesTheChunksBeyondAndAppendsFromTheCut) {
+  DCharList list;
+  appendRange(list, 30001);  // three chunks
+  list.Truncate(15001);      // index 15,000 stays in the second chunk
+  EXPECT_EQ(list.Size(), 15001);
+  EXPECT_EQ(list.Cursor(), 15000);
+  EXPECT_EQ(list.AllocatedChunks(), 2u);
+  list.Truncate(15000);
+  EXPECT_EQ(list.AllocatedChunks(), 1u);
+  list.Append(-7);  // allocates the second chunk again
+  EXPECT_EQ(list.AllocatedChunks(), 2u);
+  list.Rewind();
+  list.Skip(14999);
+  EXPECT_EQ(list.Get(), 14999);
+  list.Next();
+  EXPECT_EQ(list.Get(), -7);
+}
+
+TEST(DCharList, SwapExchangesValuesAndCursorsButNotLimits) {
+  DCharList small(2);
+  DCharList large;
+  appendRange(large, 15001);
+  large.Back(1);
+  small.Append(9);
+  small.Swap(large);
+  EXPECT_EQ(small.Size(), 15001);
+  EXPECT_EQ(small.Cursor(), 14999);
+  EXPECT_EQ(small.AllocatedChunks(), 2u);
+  EXPECT_EQ(large.Size(), 1);
+  large.Rewind();
+  EXPECT_EQ(large.Get(), 9);
+  large.Append(std::vector<std::int32_t>(20000, 1));  // no limit came with the values
+  kv_TakeStopReason();
+  EXPECT_EQ(engine::guardOperation(7, [&] {
+              small.Append(1);  // the limit of 2 values stayed with the list
+              return 0;
+            }),
+            7);
+  EXPECT_EQ(kv_TakeStopReason(), engine::StopReason::outOfMemory);
+}
+
 TEST(DCharList, AppendAfterMovingBackOverwritesAndContinuesFromThere) {
   DCharList list;
   appendRange(list, 4);  // 0 1 2 3

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -253,15 +255,18 @@ TEST_F(StoppedTraining, AStoreAtItsLimitStopsTheOperationAndIsLeftEmpty) {
   }
 }
 
+// The reader of the rest of a file that passed its test, read again once the old store has gone.
 class TrainingReader : public Training {
  protected:
   // Stores the vectors of data as the reader finds them after the count.
   void readData(const std::string& data, std::uint32_t n) {
     kv_ClearNetwork();
     engine::InputFile file(files.write("changed.trn", trainingFileText("20", data)));
-    ASSERT_TRUE(engine::reachesCount(file));
+    ASSERT_EQ(file.skipComment(), engine::CommentSection::closed);
     ASSERT_TRUE(file.readWholeNumber());
-    engine::storeVectors(file, n, 0);
+    engine::VectorData again(file, n, engine::VectorData::Reading::again);
+    EXPECT_TRUE(engine::appendVectors(again, 0, 0));
+    engine::closeStore();
   }
 };
 
@@ -278,11 +283,204 @@ TEST_F(TrainingReader, OnlyTheDigitOneCountsAsAOne) {
   expectStore({2, kEnd}, {1, 18});
 }
 
-TEST_F(TrainingReader, ChangedFileWithoutItsCommentSectionIsNotRead) {
-  engine::InputFile file(files.write("changed.trn", "20\n" + kTwoVectors));
-  EXPECT_FALSE(engine::reachesCount(file));
-  engine::InputFile missing(files.path("missing.trn"));
-  EXPECT_FALSE(engine::reachesCount(missing));
+// The data after the count read literally: every '0' and '1', white space passed over, n at a time.
+struct LiteralData {
+  int result = 0;  // as the file test gives it
+  std::vector<Values> vectors;
+};
+
+LiteralData readLiterally(const std::string& data, std::uint32_t n) {
+  LiteralData literal;
+  Values digits;
+  for (const char c : data) {
+    if (c == 0x1a) break;  // Ctrl-Z ends a text file
+    if (c == ' ' || (c >= '\t' && c <= '\r')) continue;
+    if (c != '0' && c != '1') return {7, {}};
+    digits.push_back(c - '0');
+  }
+  if (digits.empty()) return {6, {}};
+  if (digits.size() % n != 0) return {8, {}};
+  for (std::size_t at = 0; at < digits.size(); at += n) {
+    Values& ones = literal.vectors.emplace_back();
+    for (std::uint32_t i = 0; i < n; ++i)
+      if (digits[at + i]) ones.push_back(static_cast<std::int32_t>(i));
+  }
+  return literal;
+}
+
+// Random data: vectors with blanks and line breaks anywhere, now and then spoilt by a foreign character
+// or a missing digit, some long enough to span many read blocks.
+class RandomData {
+ public:
+  explicit RandomData(std::uint32_t seed) : random_(seed) {}
+
+  std::string make(std::uint32_t n, int vectors) {
+    std::string data;
+    for (int v = 0; v < vectors; ++v) {
+      const double density = v % 3 == 0 ? 0.5 : 0.08;
+      for (std::uint32_t i = 0; i < n; ++i) {
+        data += chance(density) ? '1' : '0';
+        if (chance(0.01)) data += chance(0.5) ? " " : "\r\n";
+      }
+      data += chance(0.9) ? "\n" : "\t";
+    }
+    const double spoil = std::uniform_real_distribution<double>(0, 1)(random_);
+    const auto at = std::uniform_int_distribution<std::size_t>(0, data.size() - 1)(random_);
+    if (spoil < 0.2) data.insert(at, 1, "x2*-"[at % 4]);
+    else if (spoil < 0.35) data.erase(data.find_last_of("01"), 1);
+    else if (spoil < 0.4) data.insert(at, 1, '\x1a');
+    return data;
+  }
+
+ private:
+  bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
+  std::mt19937 random_;
+};
+
+class OnePassTraining : public Training {
+ protected:
+  void expectStoreHolds(const std::vector<Values>& vectors) {
+    Values sizes, positions;
+    for (const Values& ones : vectors) {
+      sizes.push_back(static_cast<std::int32_t>(ones.size()));
+      positions.insert(positions.end(), ones.begin(), ones.end());
+    }
+    sizes.push_back(kEnd);
+    expectStore(sizes, positions);
+  }
+  struct Snapshot {
+    Values sizes, positions;
+    std::int32_t sizeCursor, positionCursor;
+    bool operator==(const Snapshot&) const = default;
+  };
+  static Snapshot snapshot() {
+    const std::int32_t sizeCursor = sizeList.Cursor();
+    const std::int32_t positionCursor = neuronList.Cursor();
+    Snapshot shot{valuesOf(sizeList), valuesOf(neuronList), sizeCursor, positionCursor};
+    sizeList.Rewind();
+    sizeList.Skip(sizeCursor);
+    neuronList.Rewind();
+    neuronList.Skip(positionCursor);
+    return shot;
+  }
+};
+
+TEST_F(OnePassTraining, StoresWhatALiteralReadingFindsAndFailsAsTheTestDoes) {
+  // After a first training (so that a failing file has a store to leave alone), random files trained
+  // and retrained over it: the result and the store as a literal reading of the data says, the file's
+  // own test agreeing. Some files are large enough to outgrow the share the new store may take beside
+  // the old one, so that the rest of the file is tested first and read again.
+  RandomData random(3);
+  for (int trial = 0; trial < 40; ++trial) {
+    SCOPED_TRACE(trial);
+    const std::uint32_t n = trial % 4 == 0 ? 1000 : 20 + static_cast<std::uint32_t>(trial);
+    writeTraining(std::to_string(n), testing_support::randomVectors(3, static_cast<int>(n), 20, trial));
+    ASSERT_EQ(kv_train(0), 0);
+    const Snapshot before = snapshot();
+    const std::string data = random.make(n, trial % 5 == 0 ? 600 : 1 + trial % 7);
+    const LiteralData literal = readLiterally(data, n);
+    const bool retraining = trial % 2 == 1;
+    if (retraining) {
+      writeRetraining(std::to_string(n), data);
+      EXPECT_EQ(kv_TestRetrainingFile(), literal.result);
+      EXPECT_EQ(kv_retrain(0), literal.result == 0 ? 0 : 1);
+    } else {
+      writeTraining(std::to_string(n), data);
+      EXPECT_EQ(kv_TestTrainingFile(), literal.result);
+      EXPECT_EQ(kv_train(0), literal.result == 0 ? 0 : 1);
+    }
+    EXPECT_EQ(engineSettings.neuronCount, n);
+    if (literal.result != 0) {
+      EXPECT_TRUE(snapshot() == before) << "a failing file leaves the store as it was";
+      continue;
+    }
+    std::vector<Values> expected;
+    if (retraining) {
+      Values positions = before.positions;
+      std::size_t at = 0;
+      for (std::size_t p = 0; p + 1 < before.sizes.size(); ++p) {
+        expected.emplace_back(positions.begin() + static_cast<std::ptrdiff_t>(at),
+                              positions.begin() + static_cast<std::ptrdiff_t>(at + before.sizes[p]));
+        at += static_cast<std::size_t>(before.sizes[p]);
+      }
+    }
+    expected.insert(expected.end(), literal.vectors.begin(), literal.vectors.end());
+    expectStoreHolds(expected);
+  }
+}
+
+TEST_F(OnePassTraining, FailingFilesLeaveTheStoreAsItWas) {
+  const std::string ones20(20, '1');
+  struct Case {
+    const char* what;
+    std::string text;  // of the file; empty: no file
+    int test;
+    std::uint32_t n;  // neuronCount after the test
+  };
+  const std::string manyVectors = testing_support::randomVectors(2000, 20, 30, 1);
+  const Case cases[] = {
+      {"no file", "", 1, 20},
+      {"no first star", "20\n" + ones20, 2, 20},
+      {"comment not closed", " * 20\n" + ones20, 3, 20},
+      {"no count", trainingFileText("twenty", ones20), 4, 20},
+      {"count below 20", trainingFileText("19", ones20), 4, 19},
+      {"no data", trainingFileText("20", " \r\n\t"), 6, 20},
+      {"a foreign character first", trainingFileText("20", "x" + ones20), 7, 20},
+      {"a foreign character after many vectors", trainingFileText("20", manyVectors + "0 1 2"), 7, 20},
+      {"the last vector short", trainingFileText("20", manyVectors + ones20.substr(1)), 8, 20},
+      {"a Ctrl-Z inside the last vector", trainingFileText("20", manyVectors + "0011\x1a" + ones20), 8, 20},
+  };
+  for (const bool retraining : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (retraining ? ", retraining" : ", training"));
+      // A store large enough that the failing files fit the share of it a new store may take beside it.
+      writeTraining("20", testing_support::randomVectors(30000, 20, 30, 2));
+      ASSERT_EQ(kv_train(0), 0);
+      writeRetraining("20", kOneAt5);
+      ASSERT_EQ(kv_retrain(0), 0);
+      const Snapshot before = snapshot();
+      const std::string name = retraining ? "set.rtn" : "set.trn";
+      if (c.text.empty()) {
+        std::remove(files.path(name).c_str());
+      } else {
+        files.write(name, c.text);
+      }
+      if (retraining) {
+        const int test = c.n == 20 ? c.test : 5;  // a count in range but not N
+        EXPECT_EQ(kv_TestRetrainingFile(), test);
+        EXPECT_EQ(kv_retrain(0), 1);
+      } else {
+        EXPECT_EQ(kv_TestTrainingFile(), c.test);
+        engineSettings.neuronCount = 20;
+        EXPECT_EQ(kv_train(0), 1);
+        EXPECT_EQ(engineSettings.neuronCount, c.n) << "the test's count stays";
+        engineSettings.neuronCount = 20;
+      }
+      EXPECT_TRUE(snapshot() == before);
+      // The store takes a retraining as before.
+      writeRetraining("20", kOneAt5);
+      ASSERT_EQ(kv_retrain(0), 0);
+      EXPECT_EQ(valuesOf(sizeList).back(), kEnd);
+      EXPECT_EQ(valuesOf(sizeList).size(), before.sizes.size() + 1);
+    }
+  }
+}
+
+TEST_F(OnePassTraining, SymmetryVariantsFollowEachVectorAlsoWhereTheFileIsReadAgain) {
+  // 1-D translation over neurons 0..9 of N = 20: the vector and its ten placements of the one in the
+  // segment.
+  engineSettings.symmetryStart = 0;
+  engineSettings.symmetryEnd = 9;
+  engineSettings.xDimension = 10;
+  engineSettings.yDimension = -1;
+  std::string data;
+  for (int v = 0; v < 3000; ++v) data += "01000000001000000000\n";
+  writeTraining("20", data);
+  ASSERT_EQ(kv_train(1), 0);
+  const Values once = valuesOf(sizeList);
+  EXPECT_EQ(once.size(), 3000u * 11 + 1);
+  ASSERT_EQ(kv_train(1), 0) << "the store beside its own copy outgrows its share";
+  EXPECT_EQ(valuesOf(sizeList), once);
 }
 
 TEST_F(Training, StoreStaysWithinHalfAgainItsRawContents) {
