@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/recognition/recognition_boundary.h"
 #include "engine/recognition/result_lines.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int kMostVaryingBits = 30;
+// Candidates between two boundaries (a power of 2).
+constexpr std::int64_t kCandidateBatch = 4096;
 
 // Energies of the binary-number candidates. A stored pattern lies inside
 // candidate n when its inside positions, as a bit mask, are a subset of n; its
@@ -65,6 +68,7 @@ void scoreBinaryNumbers(const RecognitionVector& v, Candidate&& candidate) {
   const BinaryNumberEnergies energies(patterns, v.weights);
   for (std::int64_t n = 1; n <= last; ++n) {
     candidate(static_cast<std::uint32_t>(n), energies.of(static_cast<std::uint32_t>(n)));
+    if ((n & (kCandidateBatch - 1)) == 0) atCandidateBoundary();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/recognition/neuron_set_energies.h"
+#include "engine/recognition/recognition_boundary.h"
 #include "engine/recognition/result_lines.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ void forEachNeuronSet(std::int32_t length, int size, Visit&& visit) {
       ++i;
     }
     if (i == size) return;
+    if (i > 0) atCandidateBoundary();  // a batch of candidates
     ++offsets[static_cast<std::size_t>(i)];
     for (int j = 0; j < i; ++j) offsets[static_cast<std::size_t>(j)] = j;
   }

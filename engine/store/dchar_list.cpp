@@ -11,6 +11,17 @@ void DCharList::Clear() {
   size_ = 0;
 }
 
+void DCharList::Truncate(std::int32_t size) {
+  if (size >= size_) return;
+  const auto keptChunks = static_cast<std::size_t>((size + kChunkSize - 1) / kChunkSize);
+  for (std::size_t c = keptChunks; c < chunks_.size(); ++c) {
+    if (chunks_[c]) --allocatedChunks_;
+  }
+  if (keptChunks < chunks_.size()) chunks_.resize(keptChunks);
+  size_ = size;
+  cursor_ = size - 1;
+}
+
 void DCharList::Append(std::span<const std::int32_t> values) {
   while (!values.empty()) {
     const std::int32_t index = cursor_ + 1;

@@ -45,6 +45,10 @@ class DCharList {
   void Rewind() { cursor_ = 0; }
   // Releases every chunk; the list is then as new.
   void Clear();
+  // Drops the values from index size on (releasing the chunks that held only
+  // them) and puts the cursor on the last value kept, so that the list is as
+  // it was when it held size values.
+  void Truncate(std::int32_t size);
   bool IsEmpty() const { return size_ == 0; }
 
   // Chunk-level access for fast forward walks.

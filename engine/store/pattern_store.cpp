@@ -44,6 +44,15 @@ void clearStore() {
   neuronList.Clear();
 }
 
+StoreExtent storeExtent() { return {sizeList.Size(), neuronList.Size()}; }
+
+void restoreStore(StoreExtent extent) {
+  // Appends began over the end marker.
+  sizeList.Truncate(extent.sizes - 1);
+  neuronList.Truncate(extent.positions);
+  closeStore();
+}
+
 void limitStoreGrowth(std::int32_t maxValues) {
   sizeList.SetMaxValues(maxValues);
   neuronList.SetMaxValues(maxValues);

@@ -36,6 +36,16 @@ void moveToStoreEnd();
 // Empties both lists.
 void clearStore();
 
+// The extent of a filled store, to put it back after appends.
+struct StoreExtent {
+  std::int32_t sizes;      // the end marker included
+  std::int32_t positions;
+};
+StoreExtent storeExtent();
+// Drops every pattern appended after the extent was taken and closes the
+// store again: it holds what it held then.
+void restoreStore(StoreExtent extent);
+
 // The number of values either list may hold (DCharList::kMaxValues unless
 // lowered); tests reach the store's limit with a small one.
 void limitStoreGrowth(std::int32_t maxValues);

@@ -7,6 +7,7 @@
 #include "engine/store/pattern_store.h"
 #include "engine/settings.h"
 #include "engine/training/training_reader.h"
+#include "progress/work_progress.h"
 
 using engine::InputFile;
 using engine::reachesCount;
@@ -22,7 +23,12 @@ int train(int symmetryType) {
   if (!count || !engine::isTrainingNeuronCount(*count)) return 1;
   engineSettings.neuronCount = *count;
   engine::clearStore();
-  storeVectors(file, engineSettings.neuronCount, symmetryType);
+  try {
+    storeVectors(file, engineSettings.neuronCount, symmetryType);
+  } catch (const progress::WorkStopped&) {
+    engine::clearStore();  // a half-built store is no network
+    throw;
+  }
   return 0;
 }
 
@@ -33,8 +39,14 @@ int retrain(int symmetryType) {
   if (!reachesCount(file)) return 1;
   const auto count = file.readWholeNumber();
   if (!count || *count != engineSettings.neuronCount) return 3;
+  const engine::StoreExtent before = engine::storeExtent();
   engine::moveToStoreEnd();
-  storeVectors(file, engineSettings.neuronCount, symmetryType);
+  try {
+    storeVectors(file, engineSettings.neuronCount, symmetryType);
+  } catch (const progress::WorkStopped&) {
+    engine::restoreStore(before);  // as a failed retraining leaves it
+    throw;
+  }
   return 0;
 }
 

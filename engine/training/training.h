@@ -6,13 +6,14 @@
 // Replaces the store with the vectors of the training file.
 // 0 trained; 1 the file failed its test or could not be read (store
 // unchanged), or the training was stopped (store empty, see operation_stop.h).
+// A training the user stops leaves the store empty too.
 int kv_train(int symmetryType);
 
 // Appends the vectors of the retraining file to the trained store.
 // 0 retrained; 1 the file failed its test or could not be read; 2 nothing is
 // trained, also after a stopped retraining (the store is then empty); 3 the
 // file's neuron count differs from neuronCount. Every other failure leaves
-// the store unchanged.
+// the store unchanged, and so does a retraining the user stops.
 int kv_retrain(int symmetryType);
 
 // Empties the store. Always 0.

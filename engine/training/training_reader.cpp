@@ -4,6 +4,7 @@
 
 #include "engine/store/pattern_store.h"
 #include "engine/symmetry/symmetry.h"
+#include "progress/work_progress.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ void storeVectors(InputFile& file, std::uint32_t n, int symmetryType) {
     const int ones = appendVectorPattern(vector);
     first = file.getNonBlank();
     kv_Symmetry(symmetryType, ones, vector);
+    progress::atBoundary();
   }
   closeStore();
 }
