@@ -15,11 +15,19 @@ int Pass(int mode, int pass, ReportForm form) {
   return PredictionChain(mode, form, pass, pass == 0) == 0 ? 1 : 0;
 }
 
+// Clears the history rows of a file's passes when it goes, also when the
+// run is stopped on its way.
+struct HistoryClearing {
+  int steps;
+  ~HistoryClearing() { ClearHistory(steps); }
+};
+
 struct Runner {
   bool growth;
 
   // The passes of one file; false when a step could not write.
   bool runFile(int mode, int steps, bool listed) const {
+    const HistoryClearing clearing{steps};
     int stepResult = 1;
     for (int pass = 0, passOk = 1; pass < steps && passOk && stepResult == 1; ++pass) {
       passOk = listed ? AveragePassListed(mode, pass) : AveragePass(mode, pass);
@@ -30,7 +38,6 @@ struct Runner {
         stepResult = growth ? AverageStepExponential(mode, pass) : AverageStepLinear(mode, pass);
       }
     }
-    ClearHistory(steps);
     return stepResult != stepCannotWrite;
   }
 
@@ -40,11 +47,9 @@ struct Runner {
     if (choice == InputChoice::file) {
       written = runFile(mode, steps, false);
     } else if (choice == InputChoice::directory) {
-      written = OpenListOutput() == 0;
-      if (written) {
-        ForEachListedFile([&] { return written = runFile(mode, steps, true); });
-        CloseListOutput();
-      }
+      const ListOutputRun list;
+      written = list.opened();
+      if (written) ForEachListedFile([&] { return written = runFile(mode, steps, true); });
     } else {
       return;
     }

@@ -50,11 +50,13 @@ void RunPrediction(int code, InputChoice choice) {
     PredictFile(code);
     return;
   }
-  if (choice != InputChoice::directory || OpenListOutput() != 0) return;
+  if (choice != InputChoice::directory) return;
+  ListOutputRun list;
+  if (!list.opened()) return;
   ForEachListedFile([code] {
     PredictListed(code);
     return true;
   });
-  CloseListOutput();
+  list.close();
   ShowResults();
 }
