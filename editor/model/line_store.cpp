@@ -1,5 +1,6 @@
 #include "editor/model/line_store.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace editor {
@@ -19,6 +20,8 @@ void LineStore::EraseChars(int line, int column, int count) {
 std::string LineStore::ReplaceTail(int line, int column, std::string_view text) {
   std::string& target = lines_[static_cast<std::size_t>(line)];
   std::string tail = target.substr(static_cast<std::size_t>(column));
+  // With the room made first, cutting and appending cannot fail.
+  target.reserve(static_cast<std::size_t>(column) + text.size());
   target.resize(static_cast<std::size_t>(column));
   target.append(text);
   characters_ = characters_ - tail.size() + text.size();
@@ -39,9 +42,16 @@ void LineStore::JoinWithNext(int line) {
 }
 
 void LineStore::InsertLines(int before, std::vector<std::string>&& lines) {
-  for (const std::string& line : lines) characters_ += line.size();
+  std::uint64_t added = 0;
+  for (const std::string& line : lines) added += line.size();
   lines_.insert(lines_.begin() + before, std::make_move_iterator(lines.begin()),
                 std::make_move_iterator(lines.end()));
+  characters_ += added;
+}
+
+void LineStore::ReserveLines(std::size_t count) {
+  const std::size_t needed = lines_.size() + count;
+  if (needed > lines_.capacity()) lines_.reserve(std::max(needed, 2 * lines_.capacity()));
 }
 
 void LineStore::EraseLines(int first, int count) {
