@@ -23,12 +23,7 @@ int train(int symmetryType) {
   if (!count || !engine::isTrainingNeuronCount(*count)) return 1;
   engineSettings.neuronCount = *count;
   engine::clearStore();
-  try {
-    storeVectors(file, engineSettings.neuronCount, symmetryType);
-  } catch (const progress::WorkStopped&) {
-    engine::clearStore();  // a half-built store is no network
-    throw;
-  }
+  storeVectors(file, engineSettings.neuronCount, symmetryType);
   return 0;
 }
 
@@ -53,7 +48,12 @@ int retrain(int symmetryType) {
 }  // namespace
 
 int kv_train(int symmetryType) {
-  return engine::guardOperation(1, [=] { return train(symmetryType); });
+  try {
+    return engine::guardOperation(1, [=] { return train(symmetryType); });
+  } catch (const progress::WorkStopped&) {
+    engine::clearStore();  // a training stopped anywhere leaves no network, as one stopped for memory does
+    throw;
+  }
 }
 
 // A stopped retraining leaves nothing trained.
