@@ -224,7 +224,8 @@ struct MdiFrame::Impl {
   std::unique_ptr<StatusBar> statusBar;
   std::function<std::string(CommandId)> hintOf;
   std::function<bool(CommandId)> commandFilter;
-  std::function<void(const std::string&)> commandFailure;
+  std::function<void(const std::string&, bool)> commandFailure;
+  std::function<bool(CommandId, const std::function<bool()>&)> commandRunner;
   std::function<void()> afterCommand;
   // Answers every command of the menu bar, so that menu items pass the filter too.
   CommandTarget menuGate;
@@ -358,25 +359,31 @@ CommandTarget* MdiFrame::commandStart() {
   return impl_->client.get();
 }
 
-void MdiFrame::setCommandFailureHandler(std::function<void(const std::string&)> handler) {
+void MdiFrame::setCommandFailureHandler(std::function<void(const std::string&, bool)> handler) {
   impl_->commandFailure = std::move(handler);
+}
+
+void MdiFrame::setCommandRunner(std::function<bool(CommandId, const std::function<bool()>&)> runner) {
+  impl_->commandRunner = std::move(runner);
 }
 
 void MdiFrame::setCommandEpilogue(std::function<void()> afterCommand) { impl_->afterCommand = std::move(afterCommand); }
 
 bool MdiFrame::sendCommand(CommandId id) {
   if (impl_->commandFilter && impl_->commandFilter(id)) return true;
+  const std::function<bool()> run = [this, id] { return commandStart()->runCommand(id); };
+  const auto runCommand = [&] { return impl_->commandRunner ? impl_->commandRunner(id, run) : run(); };
   bool ran = true;
   if (!impl_->commandFailure) {
-    ran = commandStart()->runCommand(id);
+    ran = runCommand();
   } else {
     // The toolkit's event loop must not be unwound by an exception.
     try {
-      ran = commandStart()->runCommand(id);
+      ran = runCommand();
     } catch (const std::bad_alloc&) {
-      impl_->commandFailure("Out of memory");
+      impl_->commandFailure("Out of memory", true);
     } catch (const std::exception& exception) {
-      impl_->commandFailure(exception.what());
+      impl_->commandFailure(exception.what(), false);
     }
   }
   if (ran && impl_->afterCommand) impl_->afterCommand();
