@@ -49,6 +49,10 @@ void tamrixApp::CmHelpContents() { HelpUsed = ShowHelp(platform::HelpRequest::Co
 void tamrixApp::CmHelpUsing() { HelpUsed = ShowHelp(platform::HelpRequest::HelpOnHelp); }
 
 bool tamrixApp::CanClose() {
+  if (work_ && work_->Working()) {
+    work_->AskToStopForClose();
+    return false;
+  }
   if (HelpUsed) ShowHelp(platform::HelpRequest::Quit);
   return true;
 }
