@@ -40,6 +40,7 @@ extern std::int64_t boundariesLeft;
 void readClock(bool slowBoundary);
 }  // namespace detail
 
+#ifndef QV_WITHOUT_PROGRESS
 // A frequent boundary of the running work; throws WorkStopped when the work
 // is to stop. One kind of frequent boundary comes at about the same pace;
 // where the kind changes, a seldom boundary lies between them.
@@ -50,5 +51,10 @@ inline void atBoundary() {
 // A seldom boundary (at least microseconds of work apart); throws
 // WorkStopped when the work is to stop.
 inline void atSlowBoundary() { detail::readClock(true); }
+#else
+// The benches' reference build of the engine: no boundaries at all.
+inline void atBoundary() {}
+inline void atSlowBoundary() {}
+#endif
 
 }  // namespace progress
