@@ -89,7 +89,9 @@ TEST_F(WorkStop, AStoppedRecognitionKeepsTheStoreAndTheLinesItWrote) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto run = [&] {
-      if (!c.ownsStream) ASSERT_EQ(kv_OpenOutputFile(), 0);
+      if (!c.ownsStream) {
+        ASSERT_EQ(kv_OpenOutputFile(), 0);
+      }
       EXPECT_EQ(c.recognize(0), 0);
       kv_CloseOutputFile();
     };

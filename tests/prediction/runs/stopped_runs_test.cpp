@@ -53,7 +53,9 @@ TEST_F(StoppedRuns, AStoppedRunShowsNoReportAndLeavesNothingOpenBehind) {
       SCOPED_TRACE(stopAt);
       EXPECT_TRUE(services.calls.empty()) << services.calls.front();
       EXPECT_FALSE(listOutput.isOpen());
-      if (c.average) EXPECT_TRUE(HistoryCleared());
+      if (c.average) {
+        EXPECT_TRUE(HistoryCleared());
+      }
     }, kStride);
     EXPECT_GT(stops, 3);
     EXPECT_EQ(services.calls, (Calls{"open 553"}));
