@@ -32,7 +32,7 @@
 #include "engine/settings.h"
 #include "engine/training/training.h"
 #include "engine_module.h"
-#include "progress/work_progress.h"
+#include "passing_watcher.h"
 #include "reference_drivers.h"
 #include "reference_files.h"
 #include "reference_output.h"
@@ -113,17 +113,6 @@ const Scenario kScenarios[] = {
     {"B1/FoursAll", 400, 2000, 200, 24, kv_Recognize4N1CAll, reference::recognize4N1CAll, &E::recognize4N1CAll, 0,
      false},
     {"B2/UserAll", 200, 5000, 160, 40, kv_RecognizeUserAll, reference::recognizeUserAll, &E::recognizeUserAll, 0, true},
-};
-
-// Lets the work go on, as the window's watcher does until Stop.
-class PassingWatcher : public progress::WorkWatcher {
- public:
-  PassingWatcher() : previous_(progress::InstallWorkWatcher(this)) {}
-  ~PassingWatcher() override { progress::InstallWorkWatcher(previous_); }
-  bool Watch() override { return false; }
-
- private:
-  progress::WorkWatcher* previous_;
 };
 
 constexpr int kRecognitionVectors = 20;

@@ -16,7 +16,7 @@
 #include "engine/settings.h"
 #include "engine/training/training.h"
 #include "engine_module.h"
-#include "progress/work_progress.h"
+#include "passing_watcher.h"
 #include "scratch_files.h"
 #include "training_data.h"
 
@@ -56,17 +56,6 @@ double secondsOf(auto&& work) {
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-// Lets the work go on, as the window's watcher does until Stop.
-class PassingWatcher : public progress::WorkWatcher {
- public:
-  PassingWatcher() : previous_(progress::InstallWorkWatcher(this)) {}
-  ~PassingWatcher() override { progress::InstallWorkWatcher(previous_); }
-  bool Watch() override { return false; }
-
- private:
-  progress::WorkWatcher* previous_;
-};
 
 void BM_TrainVersusPlainRead(benchmark::State& state) {
   engineSettings.trainingFileName = trainingFile();
