@@ -156,7 +156,6 @@ CommandProgress::CommandProgress(MdiFrame& frame, std::string text, std::functio
 CommandProgress::~CommandProgress() = default;
 
 void CommandProgress::show() { impl_->show(); }
-void CommandProgress::hide() { impl_->hide(); }
 bool CommandProgress::shown() const { return !impl_->window.isNull(); }
 void CommandProgress::showElapsed(long long seconds) { impl_->showElapsed(seconds); }
 void CommandProgress::processEvents() { QApplication::processEvents(); }

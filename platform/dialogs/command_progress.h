@@ -22,7 +22,6 @@ class CommandProgress {
   CommandProgress& operator=(const CommandProgress&) = delete;
 
   void show();
-  void hide();
   bool shown() const;
   // The time the command has run, in whole seconds.
   void showElapsed(long long seconds);

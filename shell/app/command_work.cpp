@@ -93,7 +93,7 @@ bool CommandWork::Watch() {
     progress_->showElapsed(std::chrono::duration_cast<std::chrono::seconds>(now - workStart_).count());
     progress_->processEvents();
   }
-  return stop_ || (progress_ && progress_->stopRequested());
+  return stop_ || progress_->stopRequested();
 }
 
 void CommandWork::ModalChanged(bool opened) {
