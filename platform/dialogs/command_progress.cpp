@@ -110,11 +110,10 @@ struct CommandProgress::Impl : QObject {
   void show() {
     if (window) return;
     window = new ProgressDialog(main, stop);
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QApplication::applicationName());
     // Wide enough for the caption beside the title bar's icon and button, as a message box is.
     const QFontMetrics metrics(window->font());
-    window->setMinimumWidth(metrics.horizontalAdvance(window->windowTitle()) + 6 * metrics.height());
+    window->setMinimumWidth(metrics.horizontalAdvance(window->windowTitle()) + 8 * metrics.height());
     auto* layout = new QVBoxLayout(window);
     auto* command = new QLabel(latin1ToQString(text), window);
     elapsed = new QLabel(window);
