@@ -13,7 +13,7 @@ void DCharList::Clear() {
 
 void DCharList::Truncate(std::int32_t size) {
   if (size >= size_) return;
-  const auto keptChunks = static_cast<std::size_t>((size + kChunkSize - 1) / kChunkSize);
+  const auto keptChunks = static_cast<std::size_t>((std::int64_t{size} + kChunkSize - 1) / kChunkSize);
   for (std::size_t c = keptChunks; c < chunks_.size(); ++c) {
     if (chunks_[c]) --allocatedChunks_;
   }

@@ -160,11 +160,16 @@ std::string ApplicationServices::PredictQuestion() {
 }
 
 int ApplicationServices::ScanInputDirectory() {
+  // Each file is the input file while it is tested; the linked one is again
+  // afterwards, also when the scan was stopped on its way.
+  const struct LinkedInput {
+    const std::string& name;
+    ~LinkedInput() { predictionSettings.inputFileName = name; }
+  } linked{records_.PredictParams.InputFile};
   predictionSettings.inputFileList = ListInputFiles([this](const std::string& name) {
     predictionSettings.inputFileName = name;
     return operations_.testInputFile ? operations_.testInputFile() : 1;
   });
   predictionSettings.inputFileCount = static_cast<int>(predictionSettings.inputFileList.size());
-  predictionSettings.inputFileName = records_.PredictParams.InputFile;
   return predictionSettings.inputFileCount;
 }
