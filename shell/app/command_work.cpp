@@ -37,37 +37,43 @@ std::string CommandText(int commandId) {
   return tamrixApp::kName;
 }
 
+CommandWork::Session::Session(platform::MdiFrame& frame, int commandId, CommandWork& work)
+    : progress(std::make_unique<platform::CommandProgress>(frame, CommandText(commandId),
+                                                          [&work](bool opened) { work.ModalChanged(opened); })),
+      workStart(Clock::now()),
+      showFrom(workStart) {}
+
 CommandWork::CommandWork(platform::MdiFrame& frame, UserInterface& ui) : frame_(frame), ui_(ui) {}
 
 CommandWork::~CommandWork() = default;
 
-bool CommandWork::Working() const { return progress_ && progress_->shown(); }
+bool CommandWork::Working() const { return session_ && session_->progress->shown(); }
 
 bool CommandWork::Run(int commandId, const std::function<bool()>& run) {
-  if (progress_) return run();
-  stop_ = closeAfter_ = everShown_ = false;
-  workStart_ = showFrom_ = Clock::now();
   bool stopped = false;
+  bool closeAfter = false;
   bool ran = true;
   {
-    progress_ = std::make_unique<platform::CommandProgress>(frame_, CommandText(commandId),
-                                                            [this](bool opened) { ModalChanged(opened); });
-    // The watch ends with the command, however it ends.
+    // The watch ends with the command, however it ends, and the outer
+    // command's watch, if any, goes on.
     const struct Watching {
       CommandWork& work;
-      progress::WorkWatcher* previous = progress::InstallWorkWatcher(&work);
+      std::unique_ptr<Session> outer;
+      progress::WorkWatcher* previous;
       ~Watching() {
+        work.session_ = std::move(outer);
         progress::InstallWorkWatcher(previous);
-        work.progress_.reset();
       }
-    } watching{*this};
+    } watching{*this, std::move(session_), progress::InstallWorkWatcher(this)};
+    session_ = std::make_unique<Session>(frame_, commandId, *this);
     try {
       ran = run();
     } catch (const progress::WorkStopped&) {
       stopped = true;
     }
+    closeAfter = session_->closeAfter;
   }
-  if (closeAfter_) {
+  if (closeAfter) {
     frame_.close();
   } else if (stopped) {
     ui_.ShowBox(std::string(kInformationCaption), "Stopped.", UserInterface::Buttons::Ok,
@@ -79,27 +85,28 @@ bool CommandWork::Run(int commandId, const std::function<bool()>& run) {
 void CommandWork::AskToStopForClose() {
   const int yes = ui_.ShowBox(tamrixApp::kName, "A command is still running.\nStop it and close the program?",
                               UserInterface::Buttons::YesNo, UserInterface::Icon::Question);
-  if (yes == 1) stop_ = closeAfter_ = true;
+  if (yes == 1 && session_) session_->stop = session_->closeAfter = true;
 }
 
 bool CommandWork::Watch() {
-  if (!progress_) return false;
+  if (!session_) return false;
+  Session& session = *session_;
   const Clock::time_point now = Clock::now();
-  if (!progress_->shown() && now - showFrom_ >= kShowAfter) {
-    progress_->show();
-    everShown_ = true;
+  if (!session.progress->shown() && now - session.showFrom >= kShowAfter) {
+    session.progress->show();
+    session.everShown = true;
   }
-  if (progress_->shown()) {
-    progress_->showElapsed(std::chrono::duration_cast<std::chrono::seconds>(now - workStart_).count());
-    progress_->processEvents();
+  if (session.progress->shown()) {
+    session.progress->showElapsed(std::chrono::duration_cast<std::chrono::seconds>(now - session.workStart).count());
+    session.progress->processEvents();
   }
-  return stop_ || progress_->stopRequested();
+  return session.stop || session.progress->stopRequested();
 }
 
 void CommandWork::ModalChanged(bool opened) {
-  if (opened) return;
+  if (opened || !session_) return;
   // The wait for the user is no work: the half second starts afresh, and so
   // does the time shown, as long as nothing was shown yet.
-  showFrom_ = Clock::now();
-  if (!everShown_) workStart_ = showFrom_;
+  session_->showFrom = Clock::now();
+  if (!session_->everShown) session_->workStart = session_->showFrom;
 }

@@ -29,7 +29,8 @@ class CommandWork : public progress::WorkWatcher {
   CommandWork& operator=(const CommandWork&) = delete;
 
   // Runs the command of the id under watch; returns what run returns. A
-  // command run from inside another stays under the outer one's watch.
+  // command run from inside another (Print in the print preview) is watched
+  // and stopped on its own, the outer one's watch put back after it.
   bool Run(int commandId, const std::function<bool()>& run);
   // The progress window is up: a command works.
   bool Working() const;
@@ -41,16 +42,22 @@ class CommandWork : public progress::WorkWatcher {
 
  private:
   using Clock = std::chrono::steady_clock;
+
+  // The watch over one command.
+  struct Session {
+    Session(platform::MdiFrame& frame, int commandId, CommandWork& work);
+    std::unique_ptr<platform::CommandProgress> progress;
+    Clock::time_point workStart;
+    Clock::time_point showFrom;
+    bool everShown = false;
+    bool stop = false;
+    bool closeAfter = false;
+  };
   void ModalChanged(bool opened);
 
   platform::MdiFrame& frame_;
   UserInterface& ui_;
-  std::unique_ptr<platform::CommandProgress> progress_;
-  Clock::time_point workStart_;
-  Clock::time_point showFrom_;
-  bool everShown_ = false;
-  bool stop_ = false;
-  bool closeAfter_ = false;
+  std::unique_ptr<Session> session_;
 };
 
 // The text a command shows in the progress window: its menu item as

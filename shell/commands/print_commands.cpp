@@ -64,9 +64,9 @@ void CmFilePrintPreview(tamrixApp& app) {
   if (document.window == nullptr) return;
   APXPrintOut printout(*document.window);
   PrintingRun run(app);
-  platform::MdiClient& client = app.MainWindow()->client();
-  platform::runPrintPreview(*app.MainWindow(), app.ThePrinter(), printout,
-                            [&client] { client.runCommand(cmd::kFilePrint); });
+  // Print is a command of its own: it shows its own progress and can be stopped.
+  platform::MdiFrame& frame = *app.MainWindow();
+  platform::runPrintPreview(frame, app.ThePrinter(), printout, [&frame] { frame.sendCommand(cmd::kFilePrint); });
 }
 
 }  // namespace
