@@ -126,6 +126,8 @@ struct CommandProgress::Impl : QObject {
     layout->addWidget(elapsed);
     layout->addWidget(stopButton, 0, Qt::AlignHCenter);
     showElapsed(0);
+    // Above a modal window of the command (the print preview printing) only a modal window takes input.
+    if (QApplication::activeModalWidget() != nullptr) window->setWindowModality(Qt::ApplicationModal);
     QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     window->show();
     window->activateWindow();
@@ -133,7 +135,10 @@ struct CommandProgress::Impl : QObject {
 
   void hide() {
     if (!window) return;
-    delete window.data();
+    // Gone for the filter before the events of its destruction come.
+    QDialog* const closing = window;
+    window = nullptr;
+    delete closing;
     QApplication::restoreOverrideCursor();
   }
 
@@ -144,7 +149,7 @@ struct CommandProgress::Impl : QObject {
   QPointer<QMainWindow> main;
   std::string text;
   std::function<void(bool)> onModal;
-  QPointer<ProgressDialog> window;
+  QPointer<QDialog> window;
   QPointer<QLabel> elapsed;
   bool stop = false;
 };
