@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <array>
@@ -299,6 +300,50 @@ TEST(PrintPreview, AOnePageDocumentShowsPageOneBesideAnEmptyPageAndPrintLeavesTh
   EXPECT_TRUE(previewStaysAfterPrint);
   EXPECT_EQ(texts, std::vector<std::string>{"Page 1"});
   EXPECT_EQ(running.documentTitles().size(), 1u);
+}
+
+// Print from the preview of a long document: the progress window comes up
+// above the preview and takes Stop; the preview stays open after it.
+TEST(PrintPreview, ALongPrintFromThePreviewIsStoppedAboveIt) {
+  RunningApp running;
+  platform::Printer& printer = running.app().ThePrinter();
+  OpenNumberedDocument(running, 1500 * LinesPerPrinterPage(printer));
+  printer.impl().printer.setOutputFileName(QString::fromStdString(std::filesystem::absolute("long.pdf").string()));
+  std::vector<std::string> seen;
+  QPointer<QWidget> preview;
+  bool printClicked = false;
+  bool previewOpenAfterTheStop = false;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* stop = window->isVisible() ? window->findChild<QPushButton*>() : nullptr;
+      if (stop != nullptr && stop->text() == "Stop") {
+        seen.push_back("progress");
+        stop->click();
+        return;
+      }
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      seen.push_back(ReadAndAnswer(box, QMessageBox::Ok).text);
+      previewOpenAfterTheStop = preview && preview->isVisible();
+      // Clicked from outside this tick: the preview's buttons run commands of their own.
+      QTimer::singleShot(0, [&] { Click(preview, 24505); });
+    } else if (modal != nullptr && modal->findChild<QAbstractButton*>(QStringLiteral("button-24337")) != nullptr) {
+      preview = modal;
+      if (!printClicked) QTimer::singleShot(0, [&] { Click(preview, 24337); });
+      printClicked = true;
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      seen.push_back("print dialog");
+      dialog->accept();
+    }
+  });
+  driver.start(5);
+  running.frame().sendCommand(cmd::kFilePrintPreview);
+  driver.stop();
+  EXPECT_EQ(seen, (std::vector<std::string>{"print dialog", "progress", "Stopped."}));
+  EXPECT_TRUE(previewOpenAfterTheStop);
+  EXPECT_FALSE(std::filesystem::exists("long.pdf"));
 }
 
 TEST(PrintPreview, LandscapePagesOfferNoTwoPageView) {
