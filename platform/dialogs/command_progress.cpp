@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -111,10 +112,11 @@ struct CommandProgress::Impl : QObject {
     if (window) return;
     window = new ProgressDialog(main, stop);
     window->setWindowTitle(QApplication::applicationName());
-    // Wide enough for the caption beside the title bar's icon and button, as a message box is.
-    const QFontMetrics metrics(window->font());
-    window->setMinimumWidth(metrics.horizontalAdvance(window->windowTitle()) + 8 * metrics.height());
     auto* layout = new QVBoxLayout(window);
+    // Wide enough for the caption beside the title bar's icon and buttons, as a message box is.
+    const QFontMetrics metrics(window->font());
+    layout->addSpacerItem(new QSpacerItem(metrics.horizontalAdvance(window->windowTitle()) + 8 * metrics.height(), 0,
+                                          QSizePolicy::Minimum, QSizePolicy::Minimum));
     auto* command = new QLabel(latin1ToQString(text), window);
     elapsed = new QLabel(window);
     // Room for the longest time it shows, so that the window does not grow as the time does.
