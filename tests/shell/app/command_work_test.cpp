@@ -198,6 +198,18 @@ void StopAtOnce(Watch& watch) {
   watch.whileProgress = [](QDialog* progress) { ClickStop(progress); };
 }
 
+// The set's training file with its vectors 12 times over: trained or
+// retrained with their scaled and shifted copies (symmetry 23), a few
+// seconds of work.
+constexpr int kScaledAndShifted = 23;
+std::string LongTrainingText() {
+  const std::string training = Read(engineSettings.trainingFileName);
+  std::string longer = training;
+  const std::string vectors = training.substr(training.find("\r\n1387\r\n") + 8);
+  for (int copy = 1; copy < 12; ++copy) longer += vectors;
+  return longer;
+}
+
 TEST_F(LongCommands, ALongRecognitionShowsItsProgressPaintsAndStopsWithinHalfASecondOfStop) {
   const std::int32_t storeSize = sizeList.Size();
   const PaintCounter counter(running.window());
@@ -245,15 +257,10 @@ TEST_F(LongCommands, ALongRecognitionShowsItsProgressPaintsAndStopsWithinHalfASe
   EXPECT_EQ(DocumentText(), "unsaved");
 }
 
-// A retraining of the 1023 vectors eight times over, with their scaled and
-// shifted copies: stopped, the store is the one trained before it.
+// A long retraining, stopped: the store is the one trained before it.
 TEST_F(LongCommands, AStoppedRetrainingLeavesTheStoreAsItWas) {
-  const std::string training = Read(engineSettings.trainingFileName);
-  std::string retraining = training;
-  const std::string vectors = training.substr(training.find("\r\n1387\r\n") + 8);
-  for (int copy = 1; copy < 8; ++copy) retraining += vectors;
-  std::ofstream(engineSettings.retrainingFileName, std::ios::binary) << retraining;
-  engineSettings.symmetryType = 23;  // with scaled copies
+  std::ofstream(engineSettings.retrainingFileName, std::ios::binary) << LongTrainingText();
+  engineSettings.symmetryType = kScaledAndShifted;
   const std::vector<std::int32_t> trained = StoreContents();
   StopAtOnce(watch);
   running.frame().sendCommand(kRetrain);
@@ -263,15 +270,10 @@ TEST_F(LongCommands, AStoppedRetrainingLeavesTheStoreAsItWas) {
   EXPECT_EQ(DocumentText(), "unsaved");
 }
 
-// The training file of the set eight times over, trained with its scaled
-// and shifted copies: a training of more than a second.
 void WriteLongTraining() {
-  const std::string training = Read(engineSettings.trainingFileName);
-  std::string longer = training;
-  const std::string vectors = training.substr(training.find("\r\n1387\r\n") + 8);
-  for (int copy = 1; copy < 8; ++copy) longer += vectors;
-  std::ofstream(engineSettings.trainingFileName, std::ios::binary) << longer;
-  engineSettings.symmetryType = 23;
+  const std::string text = LongTrainingText();
+  std::ofstream(engineSettings.trainingFileName, std::ios::binary) << text;
+  engineSettings.symmetryType = kScaledAndShifted;
 }
 
 // Run trains and then recognises: long or short, it shows the same boxes in
