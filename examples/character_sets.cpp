@@ -8,6 +8,7 @@
 #include "examples/class_field.h"
 #include "examples/data/character_5x7.h"
 #include "examples/data/character_8x8.h"
+#include "examples/generated_file.h"
 #include "examples/text_pieces.h"
 
 namespace {
@@ -55,7 +56,7 @@ constexpr std::string_view kAdvice8x8[] = {
 // file has one, then the vectors.
 int write8x8File(const std::string& name, std::string_view title, std::span<const Character8x8> characters,
                  bool withCount) {
-  TextWriter file(name);
+  GeneratedFile file(name);
   if (!file.isOpen()) return 1;
   file << " * \n 8 x8 Character Recognition\n  " << title << " \n ";
   WritePieces(file, kAdvice8x8);
@@ -67,7 +68,7 @@ int write8x8File(const std::string& name, std::string_view title, std::span<cons
 }  // namespace
 
 int GenerateCharacter5x7Trn() {
-  TextWriter file(engineSettings.trainingFileName);
+  GeneratedFile file(engineSettings.trainingFileName);
   if (!file.isOpen()) return 1;
   file << " * \n Character Recognition Training  \n " << " Add your data at the end \n *\n " << "\n\n"
        << kNeurons5x7 << "\n\n";
@@ -81,7 +82,7 @@ int GenerateCharacter5x7Trn() {
 }
 
 int GenerateCharacter5x7Rtn() {
-  TextWriter file(engineSettings.retrainingFileName);
+  GeneratedFile file(engineSettings.retrainingFileName);
   if (!file.isOpen()) return 1;
   file << " * \n Character Recognition : ReTraining\n * \n\n46 \n\n";
   write5x7(file, examples::data::kCharacter5x7Retraining);
@@ -89,7 +90,7 @@ int GenerateCharacter5x7Rtn() {
 }
 
 int GenerateCharacter5x7Rec() {
-  TextWriter file(engineSettings.recognitionFileName);
+  GeneratedFile file(engineSettings.recognitionFileName);
   if (!file.isOpen()) return 1;
   file << " *\nCharacter Recognition : Recognition\n*\n\n";
   write5x7(file, examples::data::kCharacter5x7Recognition);

@@ -5,6 +5,7 @@
 
 #include "engine/settings.h"
 #include "engine/files/text_writer.h"
+#include "examples/generated_file.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::string PatternOf(int j, int groups) {
 }  // namespace
 
 int WriteDistributionFile(int groups) {
-  TextWriter file(engineSettings.distributionFileName);
+  GeneratedFile file(engineSettings.distributionFileName);
   if (!file.isOpen()) return 1;
   for (const Line& line : kExplanation) WriteLine(file, line.text, line.trailingBlanks);
   WriteLine(file, TitleOf(groups), 11);

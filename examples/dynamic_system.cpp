@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "examples/example_setups.h"
 #include "engine/files/text_writer.h"
+#include "examples/generated_file.h"
 #include "examples/state_code.h"
 
 namespace {
@@ -42,7 +43,7 @@ constexpr std::string_view kRecognitionVector[] = {
 }  // namespace
 
 int GenerateDynamicSystemTrn() {
-  TextWriter file(engineSettings.trainingFileName);
+  GeneratedFile file(engineSettings.trainingFileName);
   if (!file.isOpen()) return 1;
   WritePieces(file, kComment);
   std::vector<State> states{{1, 0, 0}};
@@ -57,7 +58,7 @@ int GenerateDynamicSystemTrn() {
 }
 
 int GenerateDynamicSystemUsd() {
-  TextWriter file(engineSettings.distributionFileName);
+  GeneratedFile file(engineSettings.distributionFileName);
   if (!file.isOpen()) return 1;
   StoreSetUp({21, 42, 63, 84, 21, std::nullopt, -1, -1, -1, -1});
   WritePieces(file, kComment);
@@ -74,7 +75,7 @@ int GenerateDynamicSystemUsd() {
 }
 
 int GenerateDynamicSystemRec() {
-  TextWriter file(engineSettings.recognitionFileName);
+  GeneratedFile file(engineSettings.recognitionFileName);
   if (!file.isOpen()) return 1;
   WritePieces(file, kComment);
   file << "\n * \n";

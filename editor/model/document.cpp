@@ -24,7 +24,32 @@ std::size_t OverwriteSteps(std::string_view text) {
 
 Document::Document() = default;
 
-void Document::BeginChanges() { lineCountBefore_ = lines_.Count(); }
+void Document::BeginChanges() {
+  lineCountBefore_ = lines_.Count();
+  journalSizeBefore_ = journal_.Size();
+  modifiedBefore_ = modified_;
+  caretBefore_ = caret_;
+  selStartBefore_ = selStart_;
+  selEndBefore_ = selEnd_;
+}
+
+void Document::RollBack() {
+  try {
+    while (journal_.Size() > journalSizeBefore_) {
+      journal_.Top().Undo(*this);
+      journal_.Pop();
+    }
+  } catch (...) {
+    return;  // what could not be taken back stays, with its entry
+  }
+  // An undo that failed on its way has taken back entries: its state stands.
+  if (journal_.Size() < journalSizeBefore_) return;
+  modified_ = modifiedBefore_;
+  caret_ = caretBefore_;
+  selStart_ = selStartBefore_;
+  selEnd_ = selEndBefore_;
+  MarkCaret();
+}
 
 void Document::MarkBand(int first, int end, bool linesMoved) {
   // The lines before the first changed one and the lines after the last one
@@ -110,7 +135,8 @@ void Document::SelectAll() {
   MarkCaret();
 }
 
-void Document::RecordDeletion() {
+std::vector<std::unique_ptr<JournalEntry>> Document::DeletionEntries() const {
+  std::vector<std::unique_ptr<JournalEntry>> entries;
   if (HasSelection()) {
     std::string text;
     TextBetween(selStart_, selEnd_, "\n", text);
@@ -120,44 +146,52 @@ void Document::RecordDeletion() {
     bool chained = false;
     for (;; chained = true) {
       const std::size_t length = std::min(kJournalChunk, text.size() - at);
-      journal_.Push(std::make_unique<JEDelete>(caret_, text.substr(at, length), chained));
+      entries.push_back(std::make_unique<JEDelete>(caret_, text.substr(at, length), chained));
       at += length;
       if (length < kJournalChunk) break;
     }
-    return;
+    return entries;
   }
-  if (caret_.AtTextEnd()) return;
+  if (caret_.AtTextEnd()) return entries;
   const int line = caret_.GetLine();
   const int column = caret_.GetColumn();
   const char deleted = column < lines_.Length(line) ? lines_.At(line, column) : '\n';
-  journal_.Push(std::make_unique<JEDelete>(caret_, std::string(1, deleted), false));
+  entries.push_back(std::make_unique<JEDelete>(caret_, std::string(1, deleted), false));
+  return entries;
 }
 
 void Document::DeleteSelection(bool record) {
   ChangeScope scope(*this);
   OrderSelection();
   if (HasSelection()) caret_ = selStart_;
-  if (record) RecordDeletion();
+  // The entries are made before the text changes and journalled once it
+  // has, so a failure in between leaves the text and the journal alike.
+  std::vector<std::unique_ptr<JournalEntry>> entries;
+  if (record) {
+    entries = DeletionEntries();
+    journal_.Reserve(entries.size());
+  }
   if (!HasSelection()) {
     DeleteChar();
-    return;
-  }
-  const int firstLine = selStart_.GetLine();
-  const int firstColumn = selStart_.GetColumn();
-  const int lastLine = selEnd_.GetLine();
-  const int lastColumn = selEnd_.GetColumn();
-  if (firstLine == lastLine) {
-    lines_.EraseChars(firstLine, firstColumn, lastColumn - firstColumn);
-    MarkLine(firstLine, firstColumn, lines_.Length(firstLine) - firstColumn);
   } else {
-    const std::string rest(lines_[lastLine].substr(static_cast<std::size_t>(lastColumn)));
-    lines_.ReplaceTail(firstLine, firstColumn, rest);
-    lines_.EraseLines(firstLine + 1, lastLine - firstLine);
-    MarkBand(firstLine, firstLine + 1, true);
+    const int firstLine = selStart_.GetLine();
+    const int firstColumn = selStart_.GetColumn();
+    const int lastLine = selEnd_.GetLine();
+    const int lastColumn = selEnd_.GetColumn();
+    if (firstLine == lastLine) {
+      lines_.EraseChars(firstLine, firstColumn, lastColumn - firstColumn);
+      MarkLine(firstLine, firstColumn, lines_.Length(firstLine) - firstColumn);
+    } else {
+      const std::string rest(lines_[lastLine].substr(static_cast<std::size_t>(lastColumn)));
+      lines_.ReplaceTail(firstLine, firstColumn, rest);
+      lines_.EraseLines(firstLine + 1, lastLine - firstLine);
+      MarkBand(firstLine, firstLine + 1, true);
+    }
+    modified_ = true;
+    caret_.Set(firstLine, firstColumn);
+    CollapseSelectionAtCaret();
   }
-  modified_ = true;
-  caret_.Set(firstLine, firstColumn);
-  CollapseSelectionAtCaret();
+  for (auto& entry : entries) journal_.Push(std::move(entry));
 }
 
 void Document::DeleteChar() {
@@ -188,8 +222,8 @@ void Document::InsertChar(char c, bool record) {
     DeleteSelection(record);
     chained = true;
   }
-  if (record) journal_.Push(std::make_unique<JEInsert>(caret_, 1, chained));
-  InsertPlainText(std::string_view(&c, 1));
+  Journalled(record ? std::make_unique<JEInsert>(caret_, 1, chained) : nullptr,
+             [&] { InsertPlainText(std::string_view(&c, 1)); });
 }
 
 void Document::OverwriteAtCaret(std::string_view text, bool record, bool& chained) {
@@ -199,11 +233,13 @@ void Document::OverwriteAtCaret(std::string_view text, bool record, bool& chaine
   const std::size_t count = std::min(OverwriteSteps(text), available);
   if (count == 0) return;
   // The typed-over characters are journalled, so Undo brings them back.
-  if (record)
-    journal_.Push(
-        std::make_unique<JEDelete>(caret_, std::string(lines_.Part(line, column, static_cast<int>(count))), chained));
-  lines_.EraseChars(line, column, static_cast<int>(count));
-  MarkLine(line, column, lines_.Length(line) - column);
+  auto entry = record ? std::make_unique<JEDelete>(caret_, std::string(lines_.Part(line, column, static_cast<int>(count))),
+                                                   chained)
+                      : nullptr;
+  Journalled(std::move(entry), [&] {
+    lines_.EraseChars(line, column, static_cast<int>(count));
+    MarkLine(line, column, lines_.Length(line) - column);
+  });
   modified_ = true;
   chained = true;
 }
@@ -218,8 +254,8 @@ void Document::InsertText(std::string_view text, bool record) {
   }
   caret_.FixColumn();
   if (overwrite_) OverwriteAtCaret(text, record, chained);
-  if (record) journal_.Push(std::make_unique<JEInsert>(caret_, static_cast<int>(text.size()), chained));
-  InsertPlainText(text);
+  Journalled(record ? std::make_unique<JEInsert>(caret_, static_cast<int>(text.size()), chained) : nullptr,
+             [&] { InsertPlainText(text); });
 }
 
 void Document::InsertPlainText(std::string_view text) {
@@ -232,13 +268,17 @@ void Document::InsertPlainText(std::string_view text) {
     MarkLine(line, column, lines_.Length(line) - column - static_cast<int>(text.size()));
     caret_.Set(line, column + static_cast<int>(text.size()));
   } else {
-    // The new lines go in with one move of the lines after them.
+    // The new lines go in with one move of the lines after them. Whatever
+    // can fail (memory) comes before the text changes.
     std::vector<std::string> added;
     std::size_t start = firstBreak + 1;
     for (std::size_t next; (next = text.find('\n', start)) != std::string_view::npos; start = next + 1)
       added.emplace_back(text.substr(start, next - start));
     std::string last(text.substr(start));
     const int lastColumn = static_cast<int>(last.size());
+    last.reserve(last.size() + static_cast<std::size_t>(lines_.Length(line) - column));
+    added.reserve(added.size() + 1);
+    lines_.ReserveLines(added.size() + 1);
     last += lines_.ReplaceTail(line, column, text.substr(0, firstBreak));
     added.push_back(std::move(last));
     const int addedCount = static_cast<int>(added.size());
@@ -266,10 +306,13 @@ void Document::Undo() {
   KeepInside();
   caret_.FixColumn();
   bool chained = true;
+  // An entry leaves the journal once it is undone, so an undo that fails on
+  // its way leaves the text and the journal alike.
   while (chained && !journal_.Empty()) {
-    const std::unique_ptr<JournalEntry> entry = journal_.Pop();
-    entry->Undo(*this);
-    chained = entry->Chained();
+    const JournalEntry& entry = journal_.Top();
+    entry.Undo(*this);
+    chained = entry.Chained();
+    journal_.Pop();
   }
   if (journal_.Empty()) modified_ = false;
   MarkCaret();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/model/clipboard_text.h"
 #include "editor/model/document_view.h"
@@ -118,7 +120,16 @@ class Document {
   friend class JEDelete;
   class ChangeScope;
 
-  void RecordDeletion();
+  // Makes the edit, then journals its entry (none when not recorded), so an
+  // edit that fails journals nothing.
+  template <class Edit>
+  void Journalled(std::unique_ptr<JournalEntry> entry, Edit&& edit) {
+    if (entry) journal_.Reserve(1);
+    edit();
+    if (entry) journal_.Push(std::move(entry));
+  }
+  // The journal entries of the deletion DeleteSelection is about to make.
+  std::vector<std::unique_ptr<JournalEntry>> DeletionEntries() const;
   void OverwriteAtCaret(std::string_view text, bool record, bool& chained);
   void InsertPlainText(std::string_view text);
   void CollapseSelectionAtCaret();
@@ -135,6 +146,11 @@ class Document {
   void MarkCaret() { caretPending_ = true; }
   void BeginChanges();
   void ReportChanges();
+  // Takes back what the failed operation changed: its journal entries are
+  // undone, newest first, and caret, selection and modified state are as
+  // before it. Each primitive edit either happens whole, with its entry, or
+  // not at all, so the text and the journal always agree.
+  void RollBack();
 
   LineStore lines_;
   EditPos caret_{lines_};
@@ -149,6 +165,12 @@ class Document {
   DocumentView* view_ = nullptr;
   int scopeDepth_ = 0;
   int lineCountBefore_ = 1;
+  // The state when the outermost operation began.
+  int journalSizeBefore_ = 0;
+  bool modifiedBefore_ = false;
+  EditPos caretBefore_{lines_};
+  EditPos selStartBefore_{lines_};
+  EditPos selEndBefore_{lines_};
   bool textPending_ = false;
   int pendingFirst_ = 0;
   int pendingUnchangedAfter_ = 0;

@@ -1,9 +1,16 @@
 #include "editor/model/journal.h"
 
+#include <algorithm>
+
 namespace editor {
 
 JEDelete::JEDelete(const EditPos& pos, std::string text, bool chained)
     : JournalEntry(pos, static_cast<int>(text.size()), chained), text_(std::move(text)) {}
+
+void Journal::Reserve(std::size_t count) {
+  const std::size_t needed = entries_.size() + count;
+  if (needed > entries_.capacity()) entries_.reserve(std::max(needed, 2 * entries_.capacity()));
+}
 
 std::unique_ptr<JournalEntry> Journal::Pop() {
   std::unique_ptr<JournalEntry> top = std::move(entries_.back());

@@ -58,6 +58,8 @@ class JEDelete : public JournalEntry {
 class Journal {
  public:
   void Push(std::unique_ptr<JournalEntry> entry) { entries_.push_back(std::move(entry)); }
+  // Makes room for count more entries: pushing them then cannot fail.
+  void Reserve(std::size_t count);
   std::unique_ptr<JournalEntry> Pop();
   bool Empty() const { return entries_.empty(); }
   int Size() const { return static_cast<int>(entries_.size()); }

@@ -98,6 +98,8 @@ std::string LineStore::ReplaceTail(int line, int column, std::string_view text) 
   DropGapIn(line, line);
   std::string& target = lines_[static_cast<std::size_t>(line)];
   std::string tail = target.substr(static_cast<std::size_t>(column));
+  // With the room made first, cutting and appending cannot fail.
+  target.reserve(static_cast<std::size_t>(column) + text.size());
   target.resize(static_cast<std::size_t>(column));
   target.append(text);
   characters_ = characters_ - tail.size() + text.size();
@@ -106,26 +108,33 @@ std::string LineStore::ReplaceTail(int line, int column, std::string_view text) 
 
 void LineStore::SplitLine(int line, int column) {
   DropGapIn(line, line);
+  std::string tail = lines_[static_cast<std::size_t>(line)].substr(static_cast<std::size_t>(column));
+  // The new line first: should that fail, the text is as it was.
+  lines_.insert(lines_.begin() + line + 1, std::move(tail));
+  lines_[static_cast<std::size_t>(line)].resize(static_cast<std::size_t>(column));
   if (gapLine_ > line) ++gapLine_;
-  auto at = lines_.begin() + line;
-  std::string tail = at->substr(static_cast<std::size_t>(column));
-  at->resize(static_cast<std::size_t>(column));
-  lines_.insert(at + 1, std::move(tail));
 }
 
 void LineStore::JoinWithNext(int line) {
   DropGapIn(line, line + 1);
-  if (gapLine_ > line) --gapLine_;
   auto at = lines_.begin() + line;
   at->append(*(at + 1));
   lines_.erase(at + 1);
+  if (gapLine_ > line) --gapLine_;
 }
 
 void LineStore::InsertLines(int before, std::vector<std::string>&& lines) {
-  for (const std::string& line : lines) characters_ += line.size();
-  if (gapLine_ >= before) gapLine_ += static_cast<int>(lines.size());
+  std::uint64_t added = 0;
+  for (const std::string& line : lines) added += line.size();
   lines_.insert(lines_.begin() + before, std::make_move_iterator(lines.begin()),
                 std::make_move_iterator(lines.end()));
+  if (gapLine_ >= before) gapLine_ += static_cast<int>(lines.size());
+  characters_ += added;
+}
+
+void LineStore::ReserveLines(std::size_t count) {
+  const std::size_t needed = lines_.size() + count;
+  if (needed > lines_.capacity()) lines_.reserve(std::max(needed, 2 * lines_.capacity()));
 }
 
 void LineStore::EraseLines(int first, int count) {

@@ -11,7 +11,8 @@ namespace editor {
 // The text of one document as an ordered array of lines without terminators.
 // It is never empty: an empty text is one empty line. Every change goes through
 // the operations below, so the saved size (each line plus CR LF) is kept up to
-// date without recounting the text.
+// date without recounting the text. An operation that fails (memory ran out)
+// leaves the text as it was.
 //
 // The line edited last keeps a gap in its storage where it was edited, so
 // that typing and deleting there move no more than the characters between two
@@ -54,6 +55,8 @@ class LineStore {
   // Inserts whole lines in front of line `before` (Count() appends) with a
   // single move of the lines after them.
   void InsertLines(int before, std::vector<std::string>&& lines);
+  // Makes room for count more lines: inserting them then cannot fail.
+  void ReserveLines(std::size_t count);
   // Removes count lines from first on with a single move; the store keeps at
   // least one line.
   void EraseLines(int first, int count);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/files/byte_masks.h"
+#include "progress/work_progress.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,7 @@ InputFile::InputFile(const std::string& name) {
 
 bool InputFile::refill(std::size_t wanted) {
   if (!file_) return false;
+  progress::atSlowBoundary();  // a block of the file is a boundary of the work reading it
   const auto kept = static_cast<std::size_t>(end_ - next_);
   bufferOffset_ = offset();
   if (kept > 0) std::memmove(buffer_.get(), next_, kept);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "progress/work_progress.h"
+
 bool TextWriter::open(const std::string& path) {
   close();
   file_ = std::fopen(path.c_str(), "wb");
@@ -30,13 +32,18 @@ void TextWriter::flush() {
   buffer_.clear();
 }
 
+void TextWriter::writeBlock() {
+  flush();
+  progress::atSlowBoundary();
+}
+
 TextWriter& TextWriter::operator<<(std::string_view text) {
   for (std::size_t lineEnd; (lineEnd = text.find('\n')) != std::string_view::npos;) {
     buffer_.append(text.data(), lineEnd).append("\r\n");
     text.remove_prefix(lineEnd + 1);
   }
   buffer_.append(text);
-  if (buffer_.size() >= flushSize) flush();
+  if (buffer_.size() >= flushSize) writeBlock();
   return *this;
 }
 

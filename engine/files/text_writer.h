@@ -11,7 +11,8 @@
 // numbers are written in general format with 6 significant digits, whole
 // numbers in decimal. Buffered; a failed write is remembered, so `close`
 // (and `good`) tell whether everything reached the file. Closes the file on
-// destruction.
+// destruction. Each block written while the text grows is a boundary of the
+// work that writes it (progress/work_progress.h).
 class TextWriter {
  public:
   TextWriter() = default;
@@ -32,7 +33,7 @@ class TextWriter {
   void put(char c) {
     if (c == '\n') buffer_.push_back('\r');
     buffer_.push_back(c);
-    if (buffer_.size() >= flushSize) flush();
+    if (buffer_.size() >= flushSize) writeBlock();
   }
   TextWriter& operator<<(std::string_view text);
   TextWriter& operator<<(char c) {
@@ -50,7 +51,7 @@ class TextWriter {
   // Text known to hold no line break.
   void plain(std::string_view text) {
     buffer_.append(text);
-    if (buffer_.size() >= flushSize) flush();
+    if (buffer_.size() >= flushSize) writeBlock();
   }
 
   void real(double value);
@@ -59,6 +60,7 @@ class TextWriter {
  private:
   static constexpr std::size_t flushSize = 1 << 16;
   void flush();
+  void writeBlock();
 
   std::FILE* file_ = nullptr;
   std::string buffer_;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/recognition/recognition_boundary.h"
 #include "engine/recognition/result_lines.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int kMostVaryingBits = 30;
+// Candidates between two boundaries.
+constexpr std::int64_t kCandidateBatch = 4096;
 
 // Energies of the binary-number candidates. A stored pattern lies inside
 // candidate n when its inside positions, as a bit mask, are a subset of n; its
@@ -63,8 +66,12 @@ void scoreBinaryNumbers(const RecognitionVector& v, Candidate&& candidate) {
       k <= kMostVaryingBits ? (std::int64_t{1} << k) - 2 : (std::int64_t{1} << kMostVaryingBits) - 1;
   const SectionPatterns patterns(v.vector, v.section, {.maxInsideOnes = varying, .insideLimit = varying}, v.store);
   const BinaryNumberEnergies energies(patterns, v.weights);
-  for (std::int64_t n = 1; n <= last; ++n) {
-    candidate(static_cast<std::uint32_t>(n), energies.of(static_cast<std::uint32_t>(n)));
+  for (std::int64_t first = 1; first <= last; first += kCandidateBatch) {
+    const std::int64_t batchEnd = std::min(last, first + kCandidateBatch - 1);
+    for (std::int64_t n = first; n <= batchEnd; ++n) {
+      candidate(static_cast<std::uint32_t>(n), energies.of(static_cast<std::uint32_t>(n)));
+    }
+    atCandidateBoundary();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/store/random_generator.h"
+#include "engine/recognition/recognition_boundary.h"
 #include "engine/recognition/result_lines.h"
 
 namespace engine {
@@ -79,6 +80,7 @@ void searchLocalMinima(const RecognitionVector& v, int runs) {
       }
       steps += 2;  // every visited position counts, the last one too
       if (unchanged == k) break;
+      atCandidateBoundary();
       q = (q + 1) % k;
     }
 

@@ -5,11 +5,15 @@
 #include <span>
 
 #include "engine/recognition/neuron_set_energies.h"
+#include "engine/recognition/recognition_boundary.h"
 #include "engine/recognition/result_lines.h"
 
 namespace engine {
 
 namespace {
+
+// Candidates between two boundaries of the work, about.
+constexpr std::int64_t kCandidatesPerBoundary = 1024;
 
 // Calls visit(offsets) for every set of `size` offsets below length, offsets
 // ascending. The largest offset varies slowest and the smallest fastest:
@@ -20,6 +24,7 @@ void forEachNeuronSet(std::int32_t length, int size, Visit&& visit) {
   std::array<std::int32_t, kMaxSetSize> offsets{};
   for (int i = 0; i < size; ++i) offsets[static_cast<std::size_t>(i)] = i;
   const std::span<const std::int32_t> set(offsets.data(), static_cast<std::size_t>(size));
+  std::int64_t sinceBoundary = 0;
   while (true) {
     visit(set);
     int i = 0;
@@ -29,6 +34,11 @@ void forEachNeuronSet(std::int32_t length, int size, Visit&& visit) {
       ++i;
     }
     if (i == size) return;
+    // The smallest offset has just run through offsets[1] candidates.
+    if (i > 0 && (sinceBoundary += offsets[1]) >= kCandidatesPerBoundary) {
+      sinceBoundary = 0;
+      atCandidateBoundary();
+    }
     ++offsets[static_cast<std::size_t>(i)];
     for (int j = 0; j < i; ++j) offsets[static_cast<std::size_t>(j)] = j;
   }

@@ -2,6 +2,7 @@
 
 #include "engine/files/data_file_tests.h"
 #include "engine/files/output_file.h"
+#include "engine/recognition/recognition_boundary.h"
 #include "engine/store/operation_stop.h"
 #include "engine/store/pattern_store.h"
 #include "engine/recognition/recognition_input.h"
@@ -15,10 +16,14 @@ namespace {
 // The neuron counts a recognition file can be read with.
 bool neuronCountReadable(std::uint32_t n) { return n >= 2 && n <= 100000; }
 
-// Ends a run: the owned stream is closed, any other written out.
+// Ends a run: the owned stream is closed, any other written out. Output
+// that could not be written stops the run with its reason, so that the user
+// learns the file is not whole.
 int finishOutput(bool ownsOutputFile, int result) {
   const bool written = ownsOutputFile ? outputFile.close() : outputFile.flush();
-  return result == kRecognitionDone && !written ? kOutputFileNotUsable : result;
+  if (written && result == kRecognitionDone) return result;
+  noteStop(StopReason::outputNotWritten);
+  return kOutputFileNotUsable;
 }
 
 int recognize(const RunSteps& steps, const std::function<void(const RecognitionVector&)>& modeWork) {
@@ -30,11 +35,16 @@ int recognize(const RunSteps& steps, const std::function<void(const RecognitionV
   RecognitionInput input(n);
   if (!input.isOpen()) return kRecognitionFileNotValid;
   if (steps.opensOutputFile && !outputFile.open(engineSettings.outputFileName)) return kRecognitionFileNotValid;
-  // A run that owns the stream closes it on every way out, a stopped run's too.
+  // A run that owns the stream closes it on every way out, a stopped run's
+  // too; any other run writes out the lines it got to.
   const struct OwnedStream {
     bool owned;
     ~OwnedStream() {
-      if (owned && outputFile.isOpen()) outputFile.close();
+      if (owned && outputFile.isOpen()) {
+        outputFile.close();
+      } else {
+        outputFile.flush();
+      }
     }
   } ownedStream{steps.opensOutputFile};
   if (sizeList.IsEmpty()) return kNothingTrained;
@@ -47,11 +57,15 @@ int recognize(const RunSteps& steps, const std::function<void(const RecognitionV
   input.SkipComment();
   std::string vector;
   Section section;
-  while (input.ReadRecognitionVector(vector, section)) {
-    PrintedVector printed(vector, breaker);
-    if (steps.echoes) EchoRecognitionVector(printed.echoText());
-    modeWork({vector, section, printed, weights, store});
-    if (!outputFile.usable()) break;
+  try {
+    while (input.ReadRecognitionVector(vector, section)) {
+      PrintedVector printed(vector, breaker);
+      if (steps.echoes) EchoRecognitionVector(printed.echoText());
+      modeWork({vector, section, printed, weights, store});
+      progress::atSlowBoundary();
+      if (!outputFile.usable()) break;
+    }
+  } catch (const OutputNotWritten&) {
   }
   return finishOutput(steps.opensOutputFile, outputFile.usable() ? kRecognitionDone : kOutputFileNotUsable);
 }

@@ -40,8 +40,11 @@ struct RunSteps {
 // (and the output file when the run owns it), the nothing-trained check, the
 // run separator, then modeWork for every vector in the file, and closing.
 // Every stream it opens is closed on every path out. A write error on the
-// output file gives kOutputFileNotUsable; what was written stays. A run that
+// output file ends the run at the next boundary with kOutputFileNotUsable
+// and the stop reason outputNotWritten; what was written stays. A run that
 // is stopped (operation_stop.h) gives kNothingTrained: the store is empty.
+// A run the user stops (progress::WorkStopped) leaves the store as it is and
+// the output file with the lines written so far.
 int runRecognition(const RunSteps& steps, const std::function<void(const RecognitionVector&)>& modeWork);
 
 }  // namespace engine

@@ -12,11 +12,12 @@ void DCharList::Clear() {
 }
 
 void DCharList::Truncate(std::int32_t size) {
-  const auto kept = static_cast<std::size_t>((size + kChunkSize - 1) / kChunkSize);
-  for (std::size_t c = kept; c < chunks_.size(); ++c) {
+  if (size >= size_) return;
+  const auto keptChunks = static_cast<std::size_t>((std::int64_t{size} + kChunkSize - 1) / kChunkSize);
+  for (std::size_t c = keptChunks; c < chunks_.size(); ++c) {
     if (chunks_[c]) --allocatedChunks_;
   }
-  if (kept < chunks_.size()) chunks_.resize(kept);
+  if (keptChunks < chunks_.size()) chunks_.resize(keptChunks);
   size_ = size;
   cursor_ = size - 1;
 }

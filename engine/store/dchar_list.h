@@ -45,8 +45,9 @@ class DCharList {
   void Rewind() { cursor_ = 0; }
   // Releases every chunk; the list is then as new.
   void Clear();
-  // Drops the values from index size on (size at most Size()), releasing the
-  // chunks that held only them; the cursor then stands on index size - 1.
+  // Drops the values from index size on (releasing the chunks that held only
+  // them) and puts the cursor on the last value kept, so that the list is as
+  // it was when it held size values.
   void Truncate(std::int32_t size);
   // Exchanges the values and cursors of two lists; each keeps its limit.
   void Swap(DCharList& other) noexcept;

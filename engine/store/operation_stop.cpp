@@ -20,6 +20,8 @@ void endStoppedOperation(StopReason reason) {
 
 void stopOperation(StopReason reason) { throw detail::OperationStopped{reason}; }
 
+void noteStop(StopReason reason) { pendingStop = reason; }
+
 }  // namespace engine
 
 engine::StopReason kv_TakeStopReason() {

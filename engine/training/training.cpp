@@ -8,6 +8,7 @@
 #include "engine/store/pattern_store.h"
 #include "engine/settings.h"
 #include "engine/training/training_reader.h"
+#include "progress/work_progress.h"
 
 using engine::InputFile;
 using engine::VectorData;
@@ -50,7 +51,12 @@ int retrain(int symmetryType) {
   if (sizeList.IsEmpty()) return data.testRest() == 0 ? 2 : 1;
   const engine::StoreEnd end;
   engine::moveToStoreEnd();
-  engine::appendVectors(data, symmetryType, 0);
+  try {
+    engine::appendVectors(data, symmetryType, 0);
+  } catch (const progress::WorkStopped&) {
+    end.restore();  // as a failed retraining leaves it
+    throw;
+  }
   if (data.result() != 0) {
     end.restore();
     return 1;
@@ -62,7 +68,12 @@ int retrain(int symmetryType) {
 }  // namespace
 
 int kv_train(int symmetryType) {
-  return engine::guardOperation(1, [=] { return train(symmetryType); });
+  try {
+    return engine::guardOperation(1, [=] { return train(symmetryType); });
+  } catch (const progress::WorkStopped&) {
+    engine::clearStore();  // a training stopped anywhere leaves no network, as one stopped for memory does
+    throw;
+  }
 }
 
 // A stopped retraining leaves nothing trained.

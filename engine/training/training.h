@@ -8,13 +8,15 @@
 // Replaces the store with the vectors of the training file.
 // 0 trained; 1 the file failed its test or could not be read (store
 // unchanged), or the training was stopped (store empty, see operation_stop.h).
+// A training the user stops leaves the store empty too.
 int kv_train(int symmetryType);
 
 // Appends the vectors of the retraining file to the trained store.
 // 0 retrained; 1 the file failed its test (a count that differs from
 // neuronCount included) or could not be read; 2 nothing is trained (for a
 // file that passes its test), also after a stopped retraining (the store is
-// then empty). Every other failure leaves the store unchanged.
+// then empty). Every other failure leaves the store unchanged, and so does a
+// retraining the user stops.
 int kv_retrain(int symmetryType);
 
 // Empties the store. Always 0.

@@ -8,6 +8,8 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QScreen>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/paint/device_context_qt.h"
 #include "platform/dialogs/message_box.h"
@@ -23,6 +25,18 @@ Size screenDotsPerInch() {
   return {qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY())};
 }
 
+// A print run that stopped on its way (the user stopped it, memory ran out) leaves no file that passes for
+// the whole document: the job is given up and a file printed to is removed (a plain file only).
+void abandonPrinting(QPrinter& printer, QPainter& painter) {
+  printer.abort();
+  painter.end();
+  if (printer.outputFileName().isEmpty()) return;
+  std::error_code error;
+  const std::filesystem::path file = printer.outputFileName().toStdString();
+  if (std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::regular)
+    std::filesystem::remove(file, error);
+}
+
 // Every page of the printout on the printer; false when painting could not start.
 bool printPages(QPrinter& printer, Printout& printout, Size pageSize) {
   const int pages = printout.beginPrinting(pageSize);
@@ -30,9 +44,14 @@ bool printPages(QPrinter& printer, Printout& printout, Size pageSize) {
   if (!painter.begin(&printer)) return false;
   const QRect device = printer.pageLayout().paintRectPixels(printer.resolution());
   const QRectF target(0, 0, device.width(), device.height());
-  for (int page = 1; page <= pages; ++page) {
-    if (page > 1 && !printer.newPage()) return false;
-    paintPrintoutPage(painter, target, pageSize, printout, page, pages, DeviceKind::Printer);
+  try {
+    for (int page = 1; page <= pages; ++page) {
+      if (page > 1 && !printer.newPage()) return false;
+      paintPrintoutPage(painter, target, pageSize, printout, page, pages, DeviceKind::Printer);
+    }
+  } catch (...) {
+    abandonPrinting(printer, painter);
+    throw;
   }
   return painter.end();
 }
@@ -49,12 +68,16 @@ void paintPrintoutPage(QPainter& painter, const QRectF& target, Size pageSize, P
                        int pages, DeviceKind kind) {
   if (page < 1 || page > pages || pageSize.width <= 0 || pageSize.height <= 0) return;
   painter.save();
+  // Put back also when the printout stops the run on its way.
+  const struct Restore {
+    QPainter& painter;
+    ~Restore() { painter.restore(); }
+  } restore{painter};
   painter.setClipRect(target);
   painter.translate(target.topLeft());
   painter.scale(target.width() / pageSize.width, target.height() / pageSize.height);
   DeviceContext dc = makeDeviceContext(painter, kind);
   printout.printPage(dc, page);
-  painter.restore();
 }
 
 Printer::Printer() : impl_(std::make_unique<Impl>()) {}

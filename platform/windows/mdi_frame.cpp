@@ -47,6 +47,7 @@ class FrameWidget : public QMainWindow {
   explicit FrameWidget(MdiFrame& owner) : owner_(owner) { setAcceptDrops(true); }
 
   std::function<void(const std::vector<FileDrop>&)> dropHandler;
+  std::function<bool()> closeGuard;
   std::function<bool()> closeQuery;
 
  protected:
@@ -63,8 +64,10 @@ class FrameWidget : public QMainWindow {
     if (!files.empty()) dropHandler(files);
   }
   void closeEvent(QCloseEvent* event) override {
-    // The documents are asked first: one that stays open keeps the frame and
-    // every other window open, before the close query acts on any.
+    // The guard may keep everything open before any document is asked. The
+    // documents are asked next: one that stays open keeps the frame and every
+    // other window open, before the close query acts on any.
+    if (closeGuard && !closeGuard()) return event->ignore();
     if (!owner_.client().askToCloseAll() || (closeQuery && !closeQuery())) return event->ignore();
     event->setAccepted(owner_.client().closeAllAsked());
     // The main window is gone: so is the program, whatever other windows
@@ -280,7 +283,8 @@ struct MdiFrame::Impl {
   std::unique_ptr<StatusBar> statusBar;
   std::function<std::string(CommandId)> hintOf;
   std::function<bool(CommandId)> commandFilter;
-  std::function<void(const std::string&)> commandFailure;
+  std::function<void(const std::string&, bool)> commandFailure;
+  std::function<bool(CommandId, const std::function<bool()>&)> commandRunner;
   std::function<void()> afterCommand;
   // Answers every command of the menu bar, so that menu items pass the filter too.
   CommandTarget menuGate;
@@ -411,6 +415,7 @@ void MdiFrame::setDropHandler(std::function<void(const std::vector<FileDrop>&)> 
   impl_->window->dropHandler = std::move(handler);
 }
 
+void MdiFrame::setCloseGuard(std::function<bool()> mayClose) { impl_->window->closeGuard = std::move(mayClose); }
 void MdiFrame::setCloseQuery(std::function<bool()> canClose) { impl_->window->closeQuery = std::move(canClose); }
 
 CommandTarget* MdiFrame::commandStart() {
@@ -420,25 +425,31 @@ CommandTarget* MdiFrame::commandStart() {
   return impl_->client.get();
 }
 
-void MdiFrame::setCommandFailureHandler(std::function<void(const std::string&)> handler) {
+void MdiFrame::setCommandFailureHandler(std::function<void(const std::string&, bool)> handler) {
   impl_->commandFailure = std::move(handler);
+}
+
+void MdiFrame::setCommandRunner(std::function<bool(CommandId, const std::function<bool()>&)> runner) {
+  impl_->commandRunner = std::move(runner);
 }
 
 void MdiFrame::setCommandEpilogue(std::function<void()> afterCommand) { impl_->afterCommand = std::move(afterCommand); }
 
 bool MdiFrame::sendCommand(CommandId id) {
   if (impl_->commandFilter && impl_->commandFilter(id)) return true;
+  const std::function<bool()> run = [this, id] { return commandStart()->runCommand(id); };
+  const auto runCommand = [&] { return impl_->commandRunner ? impl_->commandRunner(id, run) : run(); };
   bool ran = true;
   if (!impl_->commandFailure) {
-    ran = commandStart()->runCommand(id);
+    ran = runCommand();
   } else {
     // The toolkit's event loop must not be unwound by an exception.
     try {
-      ran = commandStart()->runCommand(id);
+      ran = runCommand();
     } catch (const std::bad_alloc&) {
-      impl_->commandFailure("Out of memory");
+      impl_->commandFailure("Out of memory", true);
     } catch (const std::exception& exception) {
-      impl_->commandFailure(exception.what());
+      impl_->commandFailure(exception.what(), false);
     }
   }
   if (ran && impl_->afterCommand) impl_->afterCommand();

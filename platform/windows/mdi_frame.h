@@ -104,12 +104,20 @@ class MdiFrame : public CommandTarget {
   // sendCommand before it runs; returning true consumes it.
   void setCommandFilter(std::function<bool(CommandId)> filter);
   // Told the text of an exception that a command of the frame let out (the
-  // command has ended); without a handler the exception travels on.
-  void setCommandFailureHandler(std::function<void(const std::string& text)> handler);
+  // command has ended), and whether it was an allocation that failed;
+  // without a handler the exception travels on.
+  void setCommandFailureHandler(std::function<void(const std::string& text, bool outOfMemory)> handler);
+  // Runs every command that sendCommand passes on: given the command's id
+  // and the call that runs it, returns what that call returns (whether the
+  // command ran).
+  void setCommandRunner(std::function<bool(CommandId, const std::function<bool()>& run)> runner);
   // Called after every command that sendCommand ran, when it has ended.
   void setCommandEpilogue(std::function<void()> afterCommand);
   // Files dropped anywhere on the frame.
   void setDropHandler(std::function<void(const std::vector<FileDrop>&)> handler);
+  // Asked first when the frame is to close, before any document is asked:
+  // false keeps everything open.
+  void setCloseGuard(std::function<bool()> mayClose);
   // Asked before the frame closes, once its documents have agreed to close
   // and before any of them does.
   void setCloseQuery(std::function<bool()> canClose);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/files/file_reading.h"
+#include "progress/work_progress.h"
 
 namespace {
 constexpr std::size_t bufferSize = 1 << 16;
@@ -31,6 +32,7 @@ void TextReader::close() {
 
 bool TextReader::refill() {
   if (!file_ || ended_) return false;
+  progress::atSlowBoundary();  // a block of the file is a boundary of the work reading it
   if (buffer_.size() != bufferSize) buffer_.resize(bufferSize);
   filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
   position_ = 0;

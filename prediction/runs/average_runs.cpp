@@ -18,12 +18,20 @@ int PassOutcome(int mode, int pass, ReportForm form) { return PredictionOutcome(
 // 1 when the pass reached and finished its report, with candidates or none.
 int Finished(int outcome) { return outcome == 0 || outcome == noPredictionMessage ? 1 : 0; }
 
+// Clears the history rows of a file's passes when it goes, also when the
+// run is stopped on its way.
+struct HistoryClearing {
+  int steps;
+  ~HistoryClearing() { ClearHistory(steps); }
+};
+
 struct Runner {
   bool growth;
 
   // The passes of one file, whose first pass's outcome goes to the notice;
   // false when a step could not write.
   bool runFile(int mode, int steps, bool listed, NoPredictionNotice& notice) const {
+    const HistoryClearing clearing{steps};
     int stepResult = 1;
     for (int pass = 0, passOk = 1; pass < steps && passOk && stepResult == 1; ++pass) {
       const int outcome = PassOutcome(mode, pass, listed ? ReportForm::pass : ReportForm::file);
@@ -36,7 +44,6 @@ struct Runner {
         stepResult = growth ? AverageStepExponential(mode, pass) : AverageStepLinear(mode, pass);
       }
     }
-    ClearHistory(steps);
     return stepResult != stepCannotWrite;
   }
 
@@ -47,11 +54,9 @@ struct Runner {
     if (choice == InputChoice::file) {
       written = runFile(mode, steps, false, notice);
     } else if (choice == InputChoice::directory) {
-      written = OpenListOutput() == 0;
-      if (written) {
-        ForEachListedFile([&] { return written = runFile(mode, steps, true, notice); });
-        CloseListOutput();
-      }
+      const ListOutputRun list;
+      written = list.opened();
+      if (written) ForEachListedFile([&] { return written = runFile(mode, steps, true, notice); });
     } else {
       return;
     }

@@ -51,13 +51,15 @@ void RunPrediction(int code, InputChoice choice) {
     PredictFile(code);
     return;
   }
-  if (choice != InputChoice::directory || OpenListOutput() != 0) return;
+  if (choice != InputChoice::directory) return;
+  ListOutputRun list;
+  if (!list.opened()) return;
   NoPredictionNotice notice;
   ForEachListedFile([code, &notice] {
     notice.add(PredictListed(code));
     return true;
   });
-  CloseListOutput();
+  list.close();
   notice.show();
   ShowResults();
 }

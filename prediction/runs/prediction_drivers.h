@@ -29,6 +29,25 @@ int PredictListed(int code);
 int OpenListOutput();
 void CloseListOutput();
 
+// The list output of a Directory Input run, opened when made and closed
+// when gone, also when the run is stopped on its way.
+class ListOutputRun {
+ public:
+  ListOutputRun() : opened_(OpenListOutput() == 0) {}
+  ~ListOutputRun() { close(); }
+  ListOutputRun(const ListOutputRun&) = delete;
+  ListOutputRun& operator=(const ListOutputRun&) = delete;
+
+  bool opened() const { return opened_; }
+  void close() {
+    if (opened_) CloseListOutput();
+    opened_ = false;
+  }
+
+ private:
+  bool opened_;
+};
+
 // Makes each listed input file in turn, in list order, the input file and
 // calls `predict`, until it returns false. The input file name then holds
 // the last name visited.

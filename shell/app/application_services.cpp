@@ -1,7 +1,6 @@
 #include "shell/app/application_services.h"
 
 #include <optional>
-#include <string_view>
 
 #include "engine/settings.h"
 #include "engine/store/operation_stop.h"
@@ -33,10 +32,13 @@ std::optional<std::string> FileOfCode(int code) {
 }
 
 // What the user is told of an engine operation that was stopped.
-std::optional<std::string_view> StopText(engine::StopReason reason) {
+std::optional<std::string> StopText(engine::StopReason reason) {
   switch (reason) {
     case engine::StopReason::outOfMemory: return "Out of memory: the network was cleared.";
     case engine::StopReason::brokenInvariant: return "Internal error of the engine: the network was cleared.";
+    case engine::StopReason::outputNotWritten:
+      return "The output file " + engineSettings.outputFileName +
+             " could not be written (is the disk full?): the recognition was stopped.";
     case engine::StopReason::none: break;
   }
   return std::nullopt;
@@ -82,8 +84,7 @@ int ApplicationServices::QuestionBox(int code) {
 
 void ApplicationServices::ReportStoppedEngine() {
   if (const auto text = StopText(kv_TakeStopReason())) {
-    ui_.ShowBox(std::string(kInformationCaption), std::string(*text), UserInterface::Buttons::Ok,
-                UserInterface::Icon::Information);
+    ui_.ShowBox(std::string(kInformationCaption), *text, UserInterface::Buttons::Ok, UserInterface::Icon::Information);
   }
 }
 
@@ -159,11 +160,16 @@ std::string ApplicationServices::PredictQuestion() {
 }
 
 int ApplicationServices::ScanInputDirectory() {
+  // Each file is the input file while it is tested; the linked one is again
+  // afterwards, also when the scan was stopped on its way.
+  const struct LinkedInput {
+    const std::string& name;
+    ~LinkedInput() { predictionSettings.inputFileName = name; }
+  } linked{records_.PredictParams.InputFile};
   predictionSettings.inputFileList = ListInputFiles([this](const std::string& name) {
     predictionSettings.inputFileName = name;
     return operations_.testInputFile ? operations_.testInputFile() : 1;
   });
   predictionSettings.inputFileCount = static_cast<int>(predictionSettings.inputFileList.size());
-  predictionSettings.inputFileName = records_.PredictParams.InputFile;
   return predictionSettings.inputFileCount;
 }

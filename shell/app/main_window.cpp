@@ -38,6 +38,7 @@ void tamrixApp::InitMainWindow() {
   frame.setAccelerators(AcceleratorsOf(MainAccelerators()));
   frame.setHintSource([](platform::CommandId id) { return std::string(LoadString(id).value_or("")); });
   frame.setCommandFilter([this](platform::CommandId id) { return ProcessCommand(id); });
+  frame.setCloseGuard([this] { return MayClose(); });
   frame.setCloseQuery([this] { return CanClose(); });
   messageFilter_ = std::make_unique<platform::MessageFilter>(
       [this](const platform::AppMessage& message) { return ProcessAppMsg(message); });

@@ -16,6 +16,7 @@ tamrixApp::tamrixApp(int& argc, char** argv, DocumentFactory makeDocument, Servi
 }
 
 tamrixApp::~tamrixApp() {
+  work_.reset();
   client_.reset();
   frame_.reset();
   Printer.reset();
@@ -30,7 +31,15 @@ platform::Printer& tamrixApp::ThePrinter() {
 
 void tamrixApp::InitInstance() {
   InitMainWindow();
-  frame_->setCommandFailureHandler([this](const std::string& text) { EndWithException(text); });
+  work_ = std::make_unique<CommandWork>(*frame_, *this);
+  frame_->setCommandRunner([this](int id, const std::function<bool()>& run) { return work_->Run(id, run); });
+  frame_->setCommandFailureHandler([this](const std::string& text, bool outOfMemory) {
+    if (outOfMemory) {
+      ShowException(text);
+    } else {
+      EndWithException(text);
+    }
+  });
   // The one place where an engine operation that a command ran and that was
   // stopped (out of memory) is shown, whichever command it was.
   frame_->setCommandEpilogue([this] { services_.ReportStoppedEngine(); });
@@ -44,9 +53,11 @@ int tamrixApp::Run() {
 }
 
 void tamrixApp::EndWithException(const std::string& text) {
-  platform::showMessage(nullptr, text, "Exception");
+  ShowException(text);
   quit(-1);
 }
+
+void tamrixApp::ShowException(const std::string& text) { platform::showMessage(nullptr, text, "Exception"); }
 
 int tamrixApp::ShowBox(const std::string& caption, const std::string& text, Buttons buttons, Icon icon) {
   const platform::MessageIcon shownIcon = icon == Icon::Information ? platform::MessageIcon::Information

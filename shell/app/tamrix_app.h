@@ -10,6 +10,7 @@
 #include "platform/app/message_filter.h"
 #include "platform/print/printer.h"
 #include "shell/app/application_services.h"
+#include "shell/app/command_work.h"
 #include "shell/app/open_file_data.h"
 #include "shell/app/tamrix_mdi_client.h"
 
@@ -39,8 +40,15 @@ class tamrixApp : public platform::Application, public UserInterface {
   // Shows the text of an exception that left a command, captioned
   // "Exception", and ends the run with -1.
   void EndWithException(const std::string& text);
+  // The same box for an allocation that failed: the command has stopped, the
+  // program and its documents go on.
+  void ShowException(const std::string& text);
 
-  // The close query of the main window: always allows the close.
+  // Whether the main window may start to close: not while a command works
+  // under its progress window, which it asks to stop first (the window then
+  // closes when the command has stopped).
+  bool MayClose();
+  // The close query of the main window, once its documents agreed to close.
   bool CanClose();
   // The per-message filter of the help keys; true when it consumed the message.
   bool ProcessAppMsg(const platform::AppMessage& message);
@@ -83,4 +91,5 @@ class tamrixApp : public platform::Application, public UserInterface {
   std::unique_ptr<platform::MessageFilter> messageFilter_;
   std::unique_ptr<platform::MdiFrame> frame_;
   std::unique_ptr<tamrixMDIClient> client_;
+  std::unique_ptr<CommandWork> work_;
 };

@@ -3,6 +3,7 @@
 #include "editor/window/tamrix_window.h"
 #include "platform/windows/mdi_frame.h"
 #include "platform/print/print_preview.h"
+#include "progress/work_progress.h"
 #include "resources/command_ids.h"
 #include "shell/commands/printout.h"
 #include "shell/app/tamrix_app.h"
@@ -21,6 +22,21 @@ ActiveDocument ActiveDocumentOf(tamrixApp& app) {
   return {child, dynamic_cast<editor::tamrixWindow*>(child->client())};
 }
 
+// The pages of a print run, each a boundary of the work (the preview paints
+// its pages without one).
+class PagesWorked : public platform::Printout {
+ public:
+  explicit PagesWorked(platform::Printout& pages) : pages_(pages) {}
+  int beginPrinting(platform::Size pageSize) override { return pages_.beginPrinting(pageSize); }
+  void printPage(platform::DeviceContext& dc, int page) override {
+    pages_.printPage(dc, page);
+    progress::atSlowBoundary();
+  }
+
+ private:
+  platform::Printout& pages_;
+};
+
 // Document windows paint printed pages while the counter is raised.
 class PrintingRun {
  public:
@@ -37,9 +53,10 @@ void CmFilePrint(tamrixApp& app) {
   const ActiveDocument document = ActiveDocumentOf(app);
   if (document.window == nullptr) return;
   APXPrintOut printout(*document.window);
+  PagesWorked pages(printout);
   PrintingRun run(app);
   // The job is named after the document.
-  app.ThePrinter().print(printout, document.child->title());
+  app.ThePrinter().print(pages, document.child->title());
 }
 
 void CmFilePrintPreview(tamrixApp& app) {
@@ -47,9 +64,9 @@ void CmFilePrintPreview(tamrixApp& app) {
   if (document.window == nullptr) return;
   APXPrintOut printout(*document.window);
   PrintingRun run(app);
-  platform::MdiClient& client = app.MainWindow()->client();
-  platform::runPrintPreview(*app.MainWindow(), app.ThePrinter(), printout,
-                            [&client] { client.runCommand(cmd::kFilePrint); });
+  // Print is a command of its own: it shows its own progress and can be stopped.
+  platform::MdiFrame& frame = *app.MainWindow();
+  platform::runPrintPreview(frame, app.ThePrinter(), printout, [&frame] { frame.sendCommand(cmd::kFilePrint); });
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "examples/settings.h"
 #include "examples/shifter.h"
 #include "examples/xor_sets.h"
+#include "stopping_watcher.h"
 
 namespace {
 
@@ -54,6 +55,29 @@ TEST(GeneratorFailures, AFullDiskGivesOneForEveryGenerator) {
   exampleSettings.recognitionPatternCount = 2000;
   NameEveryFile("/dev/full");
   for (const GeneratorCase& c : kGenerators) EXPECT_EQ(c.generate(), 1) << c.name;
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "a device written to is never removed";
+}
+
+// A generator stopped on its way leaves no file of the name, neither the
+// part it wrote nor the file it truncated; one that ran through, the whole.
+TEST(GeneratorFailures, AStoppedGeneratorLeavesNoFile) {
+  ExampleDirectory directory;
+  exampleSettings.trainingVectorCount = exampleSettings.retrainingVectorCount = 2000;
+  exampleSettings.recognitionPatternCount = 2000;
+  NameEveryFile("set");
+  int stopped = 0;
+  for (const GeneratorCase& c : kGenerators) {
+    std::ofstream("set") << "an older file";
+    const StoppingWatcher watcher(1);
+    try {
+      EXPECT_EQ(c.generate(), 0) << c.name;
+      EXPECT_NE(Contents("set"), "an older file") << c.name;
+    } catch (const progress::WorkStopped&) {
+      EXPECT_FALSE(std::filesystem::exists("set")) << c.name;
+      ++stopped;
+    }
+  }
+  EXPECT_GE(stopped, 8) << "every generator that writes more than a block";
 }
 
 TEST(GeneratorFailures, AFileThatCannotBeOpenedIsLeftAsItIs) {

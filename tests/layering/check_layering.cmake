@@ -2,10 +2,11 @@
 # Fails with one line per include that breaks a rule.
 
 # folder -> the project folders its includes may name ("" = standard library only)
-set(allowed_engine "engine/")
+set(allowed_progress "progress/")
+set(allowed_engine "engine/;progress/")
 set(allowed_services "services/")
-set(allowed_prediction "engine/;services/;prediction/")
-set(allowed_examples "engine/;services/;examples/")
+set(allowed_prediction "engine/;services/;prediction/;progress/")
+set(allowed_examples "engine/;services/;examples/;progress/")
 set(allowed_editor/model "editor/model/")
 
 set(violations "")
@@ -36,7 +37,7 @@ function(check_folder folder allowed)
   set(violations "${violations}" PARENT_SCOPE)
 endfunction()
 
-foreach(folder engine services prediction examples editor/model)
+foreach(folder progress engine services prediction examples editor/model)
   check_folder(${folder} "${allowed_${folder}}")
 endforeach()
 

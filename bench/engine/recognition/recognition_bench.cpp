@@ -2,7 +2,11 @@
 // same files in the same run. Each benchmark times the fast driver; the
 // reference runs once per scenario (it is slow), its output is compared with
 // the fast output byte for byte, and the counters report the speed-up (in
-// processor time), the peak heap of either side and the store's size.
+// processor time), the peak heap of either side and the store's size. Each
+// iteration also runs the same work, untimed, through the engine built with
+// and without its progress boundaries (engine_module.h); "progress_cost_%"
+// is what the boundaries, with a watcher installed as the window installs
+// one, add to the time.
 //
 //   B1: N = 400, 2,000 training vectors with 8 % ones, 20 recognition vectors
 //       taken from training vectors; x at 200-223 for the 2-, 3- and 4-neuron
@@ -22,7 +26,9 @@
 #include "engine/recognition/recognition_drivers.h"
 #include "engine/settings.h"
 #include "engine/training/training.h"
+#include "engine_module.h"
 #include "heap_accounting.h"
+#include "passing_watcher.h"
 #include "reference_drivers.h"
 #include "reference_files.h"
 #include "reference_output.h"
@@ -48,19 +54,28 @@ struct Scenario {
   int sectionLength;
   Driver fast;
   Driver reference;
+  Driver EngineModule::*module;
   int argument;
   bool userDefined;
 };
 
+using E = EngineModule;
 const Scenario kScenarios[] = {
-    {"B1/PairsBest", 400, 2000, 200, 24, kv_Recognize2N1CBest, reference::recognize2N1CBest, 0, false},
-    {"B1/TriplesBest", 400, 2000, 200, 24, kv_Recognize3N1CBest, reference::recognize3N1CBest, 0, false},
-    {"B1/FoursBest", 400, 2000, 200, 24, kv_Recognize4N1CBest, reference::recognize4N1CBest, 0, false},
-    {"B1/GeneralBinaryBest", 400, 2000, 200, 16, kv_RecognizeGeneralBest, reference::recognizeGeneralBest, 1, false},
-    {"B1/PairsAll", 400, 2000, 200, 24, kv_Recognize2N1CAll, reference::recognize2N1CAll, 0, false},
-    {"B1/TriplesAll", 400, 2000, 200, 24, kv_Recognize3N1CAll, reference::recognize3N1CAll, 0, false},
-    {"B1/FoursAll", 400, 2000, 200, 24, kv_Recognize4N1CAll, reference::recognize4N1CAll, 0, false},
-    {"B2/UserAll", 200, 5000, 160, 40, kv_RecognizeUserAll, reference::recognizeUserAll, 0, true},
+    {"B1/PairsBest", 400, 2000, 200, 24, kv_Recognize2N1CBest, reference::recognize2N1CBest, &E::recognize2N1CBest, 0,
+     false},
+    {"B1/TriplesBest", 400, 2000, 200, 24, kv_Recognize3N1CBest, reference::recognize3N1CBest, &E::recognize3N1CBest,
+     0, false},
+    {"B1/FoursBest", 400, 2000, 200, 24, kv_Recognize4N1CBest, reference::recognize4N1CBest, &E::recognize4N1CBest, 0,
+     false},
+    {"B1/GeneralBinaryBest", 400, 2000, 200, 16, kv_RecognizeGeneralBest, reference::recognizeGeneralBest,
+     &E::recognizeGeneralBest, 1, false},
+    {"B1/PairsAll", 400, 2000, 200, 24, kv_Recognize2N1CAll, reference::recognize2N1CAll, &E::recognize2N1CAll, 0,
+     false},
+    {"B1/TriplesAll", 400, 2000, 200, 24, kv_Recognize3N1CAll, reference::recognize3N1CAll, &E::recognize3N1CAll, 0,
+     false},
+    {"B1/FoursAll", 400, 2000, 200, 24, kv_Recognize4N1CAll, reference::recognize4N1CAll, &E::recognize4N1CAll, 0,
+     false},
+    {"B2/UserAll", 200, 5000, 160, 40, kv_RecognizeUserAll, reference::recognizeUserAll, &E::recognizeUserAll, 0, true},
 };
 
 constexpr int kRecognitionVectors = 20;
@@ -116,6 +131,53 @@ int runFast(const Scenario& s) {
   return result;
 }
 
+// The same run through an engine module, on the files of the engine's
+// settings.
+int runModule(const EngineModule& engine, const Scenario& s) {
+  if (s.userDefined) return (engine.*s.module)(s.argument);
+  engine.openOutputFile();
+  const int result = (engine.*s.module)(s.argument);
+  engine.closeOutputFile();
+  return result;
+}
+
+// Processor seconds of the same run through each module, on the files of the
+// engine's settings, and whether both wrote what the fast run writes.
+struct ModuleRuns {
+  const EngineModule& with = qv_engine_with_progress();
+  const EngineModule& without = qv_engine_without_progress();
+  double withSeconds = 0;
+  double withoutSeconds = 0;
+  bool alike = true;
+
+  explicit ModuleRuns(const Scenario& s) : scenario_(s) {
+    for (const EngineModule* module : {&with, &without}) {
+      *module->settings = engineSettings;
+      module->train(0);
+    }
+  }
+  ~ModuleRuns() {
+    with.clearNetwork();
+    without.clearNetwork();
+  }
+  // One run through each, first and second by turns, so that the machine's
+  // load falls on both alike.
+  void run(const reference::ScratchEngineFiles& files, int result, const std::string& output) {
+    withFirst_ = !withFirst_;
+    for (const EngineModule* module : {withFirst_ ? &with : &without, withFirst_ ? &without : &with}) {
+      const double start = processSeconds();
+      const int moduleResult = runModule(*module, scenario_);
+      (module == &with ? withSeconds : withoutSeconds) += processSeconds() - start;
+      alike = alike && moduleResult == result && files.engineOutput() == output;
+    }
+  }
+  double costPercent() const { return withoutSeconds > 0 ? 100 * (withSeconds / withoutSeconds - 1) : 0; }
+
+ private:
+  const Scenario& scenario_;
+  bool withFirst_ = false;
+};
+
 int runReference(const Scenario& s) {
   if (s.reference == reference::recognizeUserAll) return reference::recognizeUserAll(s.argument);
   reference::openOutputFile();
@@ -156,6 +218,9 @@ void benchmarkScenario(benchmark::State& state, const Scenario& s) {
   prepare(s, files);
   const std::size_t storeBytes = sizeList.AllocatedBytes() + neuronList.AllocatedBytes();
 
+  ModuleRuns modules(s);
+  const PassingWatcher watcher;
+
   int result = -1;
   double fastSeconds = 0;
   heap_accounting::resetPeak();
@@ -164,6 +229,9 @@ void benchmarkScenario(benchmark::State& state, const Scenario& s) {
     const double start = processSeconds();
     result = runFast(s);
     fastSeconds += processSeconds() - start;
+    state.PauseTiming();
+    modules.run(files, result, expected.output);
+    state.ResumeTiming();
   }
   const std::size_t fastHeapPeak = heap_accounting::peak() - base;
   const std::string output = files.engineOutput();
@@ -174,9 +242,12 @@ void benchmarkScenario(benchmark::State& state, const Scenario& s) {
                          " reference").c_str());
   } else if (output != expected.output) {
     state.SkipWithError("fast output differs from the reference output");
+  } else if (!modules.alike) {
+    state.SkipWithError("an engine module gives another output");
   }
   const double perRun = fastSeconds / static_cast<double>(state.iterations());
   state.counters["speedup"] = perRun > 0 ? expected.seconds / perRun : 0;
+  state.counters["progress_cost_%"] = modules.costPercent();
   state.counters["reference_s"] = expected.seconds;
   state.counters["fast_heap_peak_B"] = static_cast<double>(fastHeapPeak);
   state.counters["reference_heap_peak_B"] = static_cast<double>(expected.heapPeak);

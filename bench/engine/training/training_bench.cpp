@@ -6,11 +6,16 @@
 // must stay until the new file has passed its test). "peak_over_store" is the highest heap a training
 // holds over the bytes of the store it leaves; clearing the old store before storing the new one would
 // give about 1.
+//
+// Each iteration also trains, untimed, through the engine built with and without its progress boundaries
+// (engine_module.h), a watcher installed as the window installs one; "progress_cost_%" is what the
+// boundaries add.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,7 +24,9 @@
 #include "engine/store/pattern_store.h"
 #include "engine/settings.h"
 #include "engine/training/training.h"
+#include "engine_module.h"
 #include "heap_accounting.h"
+#include "passing_watcher.h"
 #include "scratch_files.h"
 #include "training_data.h"
 
@@ -49,6 +56,13 @@ long plainRead(const std::string& path) {
   return ones;
 }
 
+// Processor time of this process, so that other load on the machine counts less.
+double processSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double secondsOf(auto&& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
@@ -66,6 +80,22 @@ void BM_TrainVersusPlainRead(benchmark::State& state) {
   double training = 0;
   double reading = 0;
   double peakOverStore = 0;
+  const EngineModule& with = qv_engine_with_progress();
+  const EngineModule& without = qv_engine_without_progress();
+  *with.settings = *without.settings = engineSettings;
+  const PassingWatcher watcher;
+  double withProgress = 0;
+  double withoutProgress = 0;
+  // Each module trains from an empty store, first and second by turns, so
+  // that neither finds the machine the other left.
+  const auto trainThrough = [](const EngineModule& module) {
+    const double start = processSeconds();
+    benchmark::DoNotOptimize(module.train(0));
+    const double seconds = processSeconds() - start;
+    module.clearNetwork();
+    return seconds;
+  };
+  bool withFirst = true;
   for (auto _ : state) {
     if (!overOwnStore) kv_ClearNetwork();
     heap_accounting::resetPeak();
@@ -76,6 +106,10 @@ void BM_TrainVersusPlainRead(benchmark::State& state) {
     const double held = static_cast<double>(heap_accounting::peak() - base) + (overOwnStore ? storeBytes : 0);
     peakOverStore = std::max(peakOverStore, held / storeBytes);
     reading += secondsOf([&] { benchmark::DoNotOptimize(plainRead(path)); });
+    if (withFirst) withProgress += trainThrough(with);
+    withoutProgress += trainThrough(without);
+    if (!withFirst) withProgress += trainThrough(with);
+    withFirst = !withFirst;
     training += seconds;
     state.SetIterationTime(seconds);
   }
@@ -84,6 +118,7 @@ void BM_TrainVersusPlainRead(benchmark::State& state) {
   state.counters["plain_read_ms"] = 1000 * reading / static_cast<double>(state.iterations());
   state.counters["ratio"] = training / reading;
   state.counters["peak_over_store"] = peakOverStore;
+  state.counters["progress_cost_%"] = 100 * (withProgress / withoutProgress - 1);
   kv_ClearNetwork();
 }
 BENCHMARK(BM_TrainVersusPlainRead)

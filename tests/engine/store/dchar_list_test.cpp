@@ -96,6 +96,34 @@ TEST(DCharList, SwapExchangesValuesAndCursorsButNotLimits) {
   EXPECT_EQ(kv_TakeStopReason(), engine::StopReason::outOfMemory);
 }
 
+// A list truncated to n values is the list that held n values: its chunks
+// beyond them are released and appends go on at index n.
+TEST(DCharList, TruncatedListIsTheListAsItWasAtThatSize) {
+  struct Case {
+    int filled;
+    int kept;
+    std::size_t chunksKept;
+  };
+  for (const Case c : {Case{40000, 15001, 2}, Case{40000, 15000, 1}, Case{40000, 0, 0}, Case{10, 10, 1}}) {
+    SCOPED_TRACE(c.kept);
+    DCharList list;
+    appendRange(list, c.filled);
+    list.Truncate(c.kept);
+    EXPECT_EQ(list.Size(), c.kept);
+    EXPECT_EQ(list.IsEmpty(), c.kept == 0);
+    EXPECT_EQ(list.AllocatedChunks(), c.chunksKept);
+    list.Append(-1);
+    EXPECT_EQ(list.Size(), c.kept + 1);
+    list.Rewind();
+    list.Skip(c.kept);
+    EXPECT_EQ(list.Get(), -1);
+    if (c.kept > 0) {
+      list.Back(1);
+      EXPECT_EQ(list.Get(), c.kept - 1) << "the values kept are untouched";
+    }
+  }
+}
+
 TEST(DCharList, AppendAfterMovingBackOverwritesAndContinuesFromThere) {
   DCharList list;
   appendRange(list, 4);  // 0 1 2 3

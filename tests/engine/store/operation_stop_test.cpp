@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/files/output_file.h"
 #include "engine/recognition/recognition_drivers.h"
@@ -13,6 +15,7 @@
 #include "engine/store/pattern_store.h"
 #include "engine/training/training.h"
 #include "recognition_test_files.h"
+#include "stopping_watcher.h"
 
 namespace {
 
@@ -80,6 +83,29 @@ TEST_F(OperationStop, AnOperationInsideAnotherLeavesTheStopToTheOuterOne) {
   EXPECT_FALSE(innerReturned);
   EXPECT_EQ(kv_TakeStopReason(), engine::StopReason::brokenInvariant);
   EXPECT_EQ(engine::guardOperation(9, [] { return 3; }), 3) << "the guard is free again";
+}
+
+// A listing run on a full disk would write about 100 bytes for each of its
+// 2^26 candidates; it stops at the first block that cannot be written.
+TEST_F(OperationStop, ARecognitionWhoseOutputCannotBeWrittenStopsAtOnce) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  std::vector<std::string> vectors;
+  for (int p = 0; p < 26; ++p) {
+    std::string vector(40, '0');
+    vector[static_cast<std::size_t>(10 + p)] = '1';
+    vectors.push_back(vector);
+  }
+  train(40, vectors);
+  writeRecognition("0000000000" + std::string(26, 'x') + "0000\n");
+  engineSettings.outputFileName = "/dev/full";
+  ASSERT_EQ(kv_OpenOutputFile(), 0);
+  kv_TakeStopReason();
+  const StoppingWatcher readings;
+  EXPECT_EQ(kv_RecognizeGeneralAll(1), engine::kOutputFileNotUsable);
+  EXPECT_LT(readings.calls(), 20) << "it did not compute on";
+  EXPECT_EQ(kv_TakeStopReason(), engine::StopReason::outputNotWritten);
+  EXPECT_FALSE(sizeList.IsEmpty()) << "the network stays";
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -117,7 +117,7 @@ TEST_F(MdiFrameTest, TheEpilogueFollowsEveryCommandThatRan) {
   std::vector<std::string> events;
   frame().client().addCommand(5, [&events] { events.push_back("command"); });
   frame().client().addCommand(6, [&events] { throw std::runtime_error("failed"); });
-  frame().setCommandFailureHandler([&events](const std::string& text) { events.push_back(text); });
+  frame().setCommandFailureHandler([&events](const std::string& text, bool) { events.push_back(text); });
   frame().setCommandEpilogue([&events] { events.push_back("epilogue"); });
   EXPECT_TRUE(frame().sendCommand(5));
   EXPECT_TRUE(frame().sendCommand(6));

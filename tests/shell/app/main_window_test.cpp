@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -365,19 +366,51 @@ TEST(MainWindow, ScreenshotWithTwoDocuments) {
 
 namespace {
 
-TEST(MainWindow, AnExceptionThatLeavesACommandIsShownAndEndsTheRunWithMinusOne) {
-  RunningApp running;
-  running.app().addCommand(cmd::kHelpAbout, [] { throw std::bad_alloc(); });
-  BoxSeen seen;
-  int result = 0;
-  WhenModalAppears([&seen](QWidget* modal) { seen = ReadAndAnswer(modal, QMessageBox::Ok); },
-                   [&] {
-                     QTimer::singleShot(0, [&running] { running.frame().sendCommand(cmd::kHelpAbout); });
-                     result = running.app().run();
-                   });
-  EXPECT_EQ(seen.caption, "Exception");
-  EXPECT_EQ(seen.text, "Out of memory");
-  EXPECT_EQ(result, -1);
+// A failed allocation stops only the command: the program, its documents
+// and its commands go on. Any other exception ends the run with -1.
+TEST(MainWindow, AnExceptionThatLeavesACommandIsShownCaptionedException) {
+  constexpr int kLaterCommand = 9002;
+  constexpr int kStillRunning = 7;
+  struct Case {
+    const char* what;
+    std::function<void()> command;
+    const char* text;
+    int result;
+  };
+  const Case cases[] = {
+      {"a failed allocation", [] { throw std::bad_alloc(); }, "Out of memory", kStillRunning},
+      {"another exception", [] { throw std::runtime_error("no such thing"); }, "no such thing", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunningApp running;
+    running.choose("File", "New");
+    QTest::keyClicks(QApplication::focusWidget(), "unsaved");
+    running.app().addCommand(cmd::kHelpAbout, c.command);
+    bool answered = false;
+    running.app().addCommand(kLaterCommand, [&answered] { answered = true; });
+    BoxSeen seen;
+    int result = 0;
+    WhenModalAppears([&seen](QWidget* modal) { seen = ReadAndAnswer(modal, QMessageBox::Ok); },
+                     [&] {
+                       QTimer::singleShot(0, [&running] {
+                         running.frame().sendCommand(cmd::kHelpAbout);
+                         // Reached only while the run goes on.
+                         QTimer::singleShot(0, [&running] {
+                           running.frame().sendCommand(kLaterCommand);
+                           running.app().quit(kStillRunning);
+                         });
+                       });
+                       result = running.app().run();
+                     });
+    EXPECT_EQ(seen.caption, "Exception");
+    EXPECT_EQ(seen.text, c.text);
+    EXPECT_EQ(result, c.result);
+    if (c.result == kStillRunning) {
+      EXPECT_TRUE(answered) << "the next command runs";
+      EXPECT_EQ(running.documentTitles().size(), 1u);
+    }
+  }
 }
 
 }  // namespace

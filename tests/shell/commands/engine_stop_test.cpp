@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "engine/files/output_file.h"
+#include "engine/settings.h"
 #include "engine/store/dchar_list.h"
 #include "engine/store/operation_stop.h"
 #include "engine/store/pattern_store.h"
@@ -17,6 +22,7 @@ namespace {
 
 constexpr const char* kStopText = "Out of memory: the network was cleared.";
 constexpr int kTrainLikeACommand = 9001;
+constexpr int kGeneralAll = 348;
 
 // A training file of two vectors of 20 neurons; its store needs a few values.
 void WriteTrainingFile() {
@@ -91,6 +97,35 @@ TEST_F(EngineStop, EveryCommandTheFrameRoutesEndsWithTheStopOfItsEngineOperation
   closer.stop();
   EXPECT_TRUE(seen.empty());
   EXPECT_FALSE(sizeList.IsEmpty());
+}
+
+// A listing run on a full disk stops at the first block it cannot write and
+// says why, instead of the question on an output file that is not open.
+TEST_F(EngineStop, AnOutputFileThatCannotBeWrittenStopsTheRecognitionWithItsReason) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  RunningApp running;
+  std::string training = "*\nset\n*\n40\n";
+  for (int p = 0; p < 26; ++p) training += std::string(10 + p, '0') + "1" + std::string(29 - p, '0') + "\n";
+  RunningApp::writeFile("example1.trn", training);
+  RunningApp::writeFile("example1.rec", "*\nto fill\n*\n0000000000" + std::string(26, 'x') + "0000\n");
+  ASSERT_EQ(kv_train(0), 0);
+  engineSettings.outputFileName = "/dev/full";
+  ASSERT_EQ(kv_OpenOutputFile(), 0);
+  std::vector<BoxSeen> seen;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&seen] {
+    if (QWidget* modal = QApplication::activeModalWidget()) seen.push_back(ReadAndAnswer(modal, 0x400 /* Ok */));
+  });
+  closer.start(10);
+  EXPECT_TRUE(running.frame().sendCommand(kGeneralAll));
+  closer.stop();
+  kv_CloseOutputFile();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].caption, "Information");
+  EXPECT_EQ(seen[0].text, "The output file /dev/full could not be written (is the disk full?): the recognition was stopped.");
+  EXPECT_FALSE(sizeList.IsEmpty()) << "the network stays";
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  ResetAllSettings();
 }
 
 }  // namespace

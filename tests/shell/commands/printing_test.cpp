@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QtMath>
@@ -28,6 +30,7 @@
 #include "platform/windows/mdi_frame.h"
 #include "platform/print/printer.h"
 #include "platform/print/printer_qt.h"
+#include "progress/work_progress.h"
 #include "resources/command_ids.h"
 #include "running_app.h"
 #include "shell/commands/printout.h"
@@ -91,6 +94,14 @@ int LinesPerPrinterPage(platform::Printer& printer) {
 }
 
 // A document of the lines "line 1" to "line n" (or another stem before the numbers).
+// Accepts the print dialog as a user does who types the file to print to.
+void AcceptPrintingTo(QDialog* dialog, const std::string& file) {
+  if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+    name->setText(QString::fromStdString(std::filesystem::absolute(file).string()));
+  }
+  dialog->accept();
+}
+
 std::vector<std::string> OpenNumberedDocument(RunningApp& running, int n, const std::string& stem = "line ") {
   std::vector<std::string> lines;
   std::string text;
@@ -190,6 +201,70 @@ TEST(Printing, APdfFileThatCannotBeWrittenFailsAndLeavesNoFile) {
   APXPrintOut printout(*ActiveDocument(running));
   EXPECT_FALSE(running.app().ThePrinter().printToPdf(printout, "doc.txt", "no/such/dir/doc.pdf"));
   EXPECT_FALSE(std::filesystem::exists("no/such/dir/doc.pdf"));
+}
+
+// Paints the pages of a printout and stops the run at a page.
+class StoppingAtPage : public platform::Printout {
+ public:
+  StoppingAtPage(platform::Printout& pages, int stopPage) : pages_(pages), stopPage_(stopPage) {}
+  int beginPrinting(platform::Size pageSize) override { return pages_.beginPrinting(pageSize); }
+  void printPage(platform::DeviceContext& dc, int page) override {
+    if (page == stopPage_) throw progress::WorkStopped{};
+    pages_.printPage(dc, page);
+  }
+
+ private:
+  platform::Printout& pages_;
+  int stopPage_;
+};
+
+// A print run stopped on its way leaves no file that passes for the document.
+TEST(Printing, APrintRunStoppedOnItsWayLeavesNoFile) {
+  RunningApp running;
+  platform::Printer& printer = running.app().ThePrinter();
+  OpenNumberedDocument(running, 3 * LinesPerPrinterPage(printer));
+  APXPrintOut printout(*ActiveDocument(running));
+  StoppingAtPage stopping(printout, 2);
+  RunningApp::writeFile("doc.pdf", "an older file");
+  EXPECT_THROW(printer.printToPdf(stopping, "doc.txt", "doc.pdf"), progress::WorkStopped);
+  EXPECT_FALSE(std::filesystem::exists("doc.pdf"));
+  EXPECT_TRUE(printer.printToPdf(printout, "doc.txt", "doc.pdf")) << "the printer prints again";
+  EXPECT_NE(Command("pdfinfo doc.pdf").find("Pages:           4"), std::string::npos);
+}
+
+// File/Print of a long document shows its progress page by page; Stop ends
+// the run and removes the file printed to.
+TEST(Printing, ALongPrintRunShowsItsProgressAndStopRemovesItsFile) {
+  RunningApp running;
+  platform::Printer& printer = running.app().ThePrinter();
+  OpenNumberedDocument(running, 1500 * LinesPerPrinterPage(printer));
+  std::vector<std::string> seen;
+  bool printingToTheFile = false;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.push_back(ReadAndAnswer(box, QMessageBox::Ok).text);
+      } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        seen.push_back("print dialog");
+        AcceptPrintingTo(dialog, "long.pdf");
+      }
+      return;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* stop = window->isVisible() ? window->findChild<QPushButton*>() : nullptr;
+      if (stop == nullptr || stop->text() != "Stop") continue;
+      seen.push_back(window->findChild<QLabel*>()->text().toStdString());
+      printingToTheFile = std::filesystem::exists("long.pdf");
+      stop->click();
+    }
+  });
+  driver.start(5);
+  running.frame().sendCommand(cmd::kFilePrint);
+  driver.stop();
+  EXPECT_EQ(seen, (std::vector<std::string>{"print dialog", "File > Print...", "Stopped."}));
+  EXPECT_TRUE(printingToTheFile);
+  EXPECT_FALSE(std::filesystem::exists("long.pdf"));
 }
 
 TEST(Printing, APageMeasuresInScreenPixelsToTheNearestPixel) {
@@ -412,6 +487,49 @@ TEST(Printing, ThePrintDialogProposesTheDocumentsNameAsItsPdfFile) {
       },
       [&] { running.frame().sendCommand(cmd::kFilePrint); });
   EXPECT_EQ(proposed, (std::filesystem::current_path() / "doc.pdf").string());
+}
+
+// Print from the preview of a long document: the progress window comes up
+// above the preview and takes Stop; the preview stays open after it.
+TEST(PrintPreview, ALongPrintFromThePreviewIsStoppedAboveIt) {
+  RunningApp running;
+  platform::Printer& printer = running.app().ThePrinter();
+  OpenNumberedDocument(running, 1500 * LinesPerPrinterPage(printer));
+  std::vector<std::string> seen;
+  QPointer<QWidget> preview;
+  bool printClicked = false;
+  bool previewOpenAfterTheStop = false;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* stop = window->isVisible() ? window->findChild<QPushButton*>() : nullptr;
+      if (stop != nullptr && stop->text() == "Stop") {
+        seen.push_back("progress");
+        stop->click();
+        return;
+      }
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      seen.push_back(ReadAndAnswer(box, QMessageBox::Ok).text);
+      previewOpenAfterTheStop = preview && preview->isVisible();
+      // Clicked from outside this tick: the preview's buttons run commands of their own.
+      QTimer::singleShot(0, [&] { Click(preview, 24505); });
+    } else if (modal != nullptr && modal->findChild<QAbstractButton*>(QStringLiteral("button-24337")) != nullptr) {
+      preview = modal;
+      if (!printClicked) QTimer::singleShot(0, [&] { Click(preview, 24337); });
+      printClicked = true;
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      seen.push_back("print dialog");
+      AcceptPrintingTo(dialog, "long.pdf");
+    }
+  });
+  driver.start(5);
+  running.frame().sendCommand(cmd::kFilePrintPreview);
+  driver.stop();
+  EXPECT_EQ(seen, (std::vector<std::string>{"print dialog", "progress", "Stopped."}));
+  EXPECT_TRUE(previewOpenAfterTheStop);
+  EXPECT_FALSE(std::filesystem::exists("long.pdf"));
 }
 
 TEST(PrintPreview, LandscapePagesOfferNoTwoPageView) {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "progress/work_progress.h"
+
+namespace platform {
+class CommandProgress;
+class MdiFrame;
+}  // namespace platform
+class UserInterface;
+
+// The watch over the command that runs. Once it has worked about half a
+// second, the progress window comes up over the main window with the
+// command's menu text; it goes when the command ends or waits for the user
+// (a box or dialog), and comes back after another half second of work. A
+// command the user stops ends with "Stopped."; closing the main window while
+// the progress window is up asks to stop the command first.
+class CommandWork : public progress::WorkWatcher {
+ public:
+  static constexpr std::chrono::milliseconds kShowAfter{500};
+
+  CommandWork(platform::MdiFrame& frame, UserInterface& ui);
+  ~CommandWork() override;
+  CommandWork(const CommandWork&) = delete;
+  CommandWork& operator=(const CommandWork&) = delete;
+
+  // Runs the command of the id under watch; returns what run returns. A
+  // command run from inside another (Print in the print preview) is watched
+  // and stopped on its own, the outer one's watch put back after it.
+  bool Run(int commandId, const std::function<bool()>& run);
+  // The progress window is up: a command works.
+  bool Working() const;
+  // The main window is asked to close while a command works: on Yes the
+  // command stops and the window closes once it has.
+  void AskToStopForClose();
+
+  bool Watch() override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  // The watch over one command.
+  struct Session {
+    Session(platform::MdiFrame& frame, int commandId, CommandWork& work);
+    std::unique_ptr<platform::CommandProgress> progress;
+    Clock::time_point workStart;
+    Clock::time_point showFrom;
+    bool everShown = false;
+    bool stop = false;
+    bool closeAfter = false;
+  };
+  void ModalChanged(bool opened);
+
+  platform::MdiFrame& frame_;
+  UserInterface& ui_;
+  std::unique_ptr<Session> session_;
+};
+
+// The text a command shows in the progress window: its menu item as
+// "popup > item", else its hint, else the program's name.
+std::string CommandText(int commandId);

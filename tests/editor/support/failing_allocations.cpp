@@ -1,0 +1,64 @@
+#include "failing_allocations.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <limits>
+#include <new>
+
+namespace {
+
+constexpr std::size_t kNoSize = std::numeric_limits<std::size_t>::max();
+
+std::atomic<std::size_t> failFrom{kNoSize};
+std::atomic<long long> untilFailure{0};
+std::atomic<int> failed{0};
+
+bool fails(std::size_t size) {
+  if (size >= failFrom.load(std::memory_order_relaxed)) return true;
+  return untilFailure.load(std::memory_order_relaxed) > 0 && --untilFailure == 0;
+}
+
+void* allocate(std::size_t size) {
+  if (fails(size)) {
+    ++failed;
+    throw std::bad_alloc();
+  }
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+FailingAllocations FailingAllocations::OfAtLeast(std::size_t bytes) { return FailingAllocations(bytes, 0); }
+
+FailingAllocations FailingAllocations::TheNth(long long n) { return FailingAllocations(kNoSize, n); }
+
+FailingAllocations::FailingAllocations(std::size_t bytes, long long n) {
+  failed = 0;
+  untilFailure = n;
+  failFrom = bytes;
+}
+
+FailingAllocations::~FailingAllocations() {
+  failFrom = kNoSize;
+  untilFailure = 0;
+}
+
+int FailingAllocations::failures() const { return failed; }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+
+// Makes allocations fail as they do when memory runs out: while an object
+// lives, operator new throws std::bad_alloc for the allocation it picks.
+// Allocations of the toolkit's own data (malloc) are not touched.
+class FailingAllocations {
+ public:
+  // Every allocation of at least `bytes`: a huge text or table.
+  static FailingAllocations OfAtLeast(std::size_t bytes);
+  // Only the n-th allocation from now (n from 1): a failure at one point of an operation.
+  static FailingAllocations TheNth(long long n);
+
+  ~FailingAllocations();
+  FailingAllocations(const FailingAllocations&) = delete;
+  FailingAllocations& operator=(const FailingAllocations&) = delete;
+  FailingAllocations(FailingAllocations&&) = delete;
+
+  // How many allocations failed so far.
+  int failures() const;
+
+ private:
+  FailingAllocations(std::size_t bytes, long long n);
+};

@@ -1,0 +1,66 @@
+// Prediction runs the user stops at points all through them: no report is
+// shown, the list output is closed and the history rows are cleared, so that
+// the same run afterwards gives what it gives unstopped.
+#include <functional>
+#include <string>
+
+#include "prediction/reports/list_output.h"
+#include "prediction/runs/average_runs.h"
+#include "prediction/runs/prediction_drivers.h"
+#include "prediction/settings.h"
+#include "driver_scratch.h"
+#include "stopping_watcher.h"
+
+namespace {
+
+using StoppedRuns = DriverScratch;
+
+// Every third point where a run can stop is enough to stop it in each of
+// its steps.
+constexpr int kStride = 3;
+
+bool HistoryCleared() {
+  const HistoryRows& rows = predictionSettings.historyRows;
+  for (std::size_t row = 0; row < rows.rowCount(); ++row)
+    for (std::size_t column = 0; column < 2; ++column)
+      if (rows.value(row, column) != 0.0f) return false;
+  return true;
+}
+
+TEST_F(StoppedRuns, AStoppedRunShowsNoReportAndLeavesNothingOpenBehind) {
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+    bool average;
+  };
+  const Case cases[] = {
+      {"one file", [] { RunPrediction(1, InputChoice::file); }, false},
+      {"a directory", [] { RunPrediction(1, InputChoice::directory); }, false},
+      {"3-average", [] { RunAverageLinear(1, 3, InputChoice::file); }, true},
+      {"3-average of a directory", [] { RunAverageLinear(10, 3, InputChoice::directory); }, true},
+  };
+  write("example2a.txt", alternating);
+  write("a.txt", alternating);
+  write("c.txt", "* rising *\r\n1\r\n1 2 3 1 2 3 1\r\n");
+  predictionSettings.inputFileList = {"a.txt", "c.txt"};
+  predictionSettings.inputFileCount = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.run();
+    const std::string unstopped = read("example2b.txt");
+    services.calls.clear();
+    const int stops = StopEverywhere(c.run, [&](int stopAt) {
+      SCOPED_TRACE(stopAt);
+      EXPECT_TRUE(services.calls.empty()) << services.calls.front();
+      EXPECT_FALSE(listOutput.isOpen());
+      if (c.average) {
+        EXPECT_TRUE(HistoryCleared());
+      }
+    }, kStride);
+    EXPECT_GT(stops, 3);
+    EXPECT_EQ(services.calls, (Calls{"open 553"}));
+    EXPECT_EQ(read("example2b.txt"), unstopped);
+  }
+}
+
+}  // namespace

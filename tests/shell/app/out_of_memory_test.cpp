@@ -1,0 +1,142 @@
+// A failed allocation outside the engine stops only its command: the box
+// "Out of memory" captioned "Exception", every document as it was before the
+// command, a file being written left as its own failure leaves it, and the
+// program answers the next command.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "editor/window/tamrix_window.h"
+#include "engine/settings.h"
+#include "examples/settings.h"
+#include "failing_allocations.h"
+#include "platform/windows/mdi_frame.h"
+#include "platform/windows/window_widget.h"
+#include "prediction/settings.h"
+#include "resources/command_ids.h"
+#include "running_app.h"
+
+namespace {
+
+constexpr int kRealPlusLinear = 555;
+constexpr int kShowResults = 553;
+constexpr int kCounterTraining = 531;
+
+editor::tamrixWindow* ActiveDocument(RunningApp& running) {
+  return dynamic_cast<editor::tamrixWindow*>(running.frame().client().activeChild()->client());
+}
+
+std::string TextOf(editor::tamrixWindow* window) {
+  const editor::LineStore& lines = window->GetDocument().Lines();
+  std::string text;
+  for (int i = 0; i < lines.Count(); ++i) text.append(lines[i]).append(i + 1 < lines.Count() ? "\n" : "");
+  return text;
+}
+
+// Sends the command with every allocation of at least `bytes` failing and
+// returns the boxes it showed.
+std::vector<BoxSeen> SendFailing(RunningApp& running, int command, std::size_t bytes) {
+  std::vector<BoxSeen> boxes;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+    if (QWidget* modal = QApplication::activeModalWidget()) boxes.push_back(ReadAndAnswer(modal, QMessageBox::Ok));
+  });
+  answer.start(5);
+  {
+    const auto failing = FailingAllocations::OfAtLeast(bytes);
+    running.frame().sendCommand(command);
+  }
+  running.settle();
+  return boxes;
+}
+
+class OutOfMemory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    running.choose("File", "New");
+    unsaved = ActiveDocument(running);
+    QTest::keyClicks(platform::widgetOf(*unsaved), "unsaved text");
+    running.settle();
+  }
+  void ExpectTheOutOfMemoryBox(const std::vector<BoxSeen>& boxes) {
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Exception");
+    EXPECT_EQ(boxes[0].text, "Out of memory");
+    EXPECT_TRUE(running.frame().isVisible());
+    EXPECT_EQ(TextOf(unsaved), "unsaved text");
+  }
+
+  RunningApp running;
+  editor::tamrixWindow* unsaved = nullptr;
+};
+
+// 99 variables at trend 10 and precision 100: the rows of a training vector
+// of the encoding take 99,000 characters, which cannot be held; the engine
+// files stay as far as they were written.
+TEST_F(OutOfMemory, APredictionRunStopsAndTheNextOneGoesThrough) {
+  std::string series = "* wide *\r\n99\r\n";
+  for (int row = 0; row < 12; ++row) {
+    for (int c = 0; c < 99; ++c) series += std::to_string((row * 7 + c) % 11) + " ";
+    series += "\r\n";
+  }
+  RunningApp::writeFile("example2a.txt", series);
+  predictionSettings.trend = 10;
+  predictionSettings.precision = 100;
+  const std::size_t documents = running.documentTitles().size();
+  ExpectTheOutOfMemoryBox(SendFailing(running, kRealPlusLinear, 80 * 1024));
+  EXPECT_EQ(running.documentTitles().size(), documents) << "no report";
+  EXPECT_FALSE(std::filesystem::exists("example2b.txt"));
+  EXPECT_TRUE(std::filesystem::exists(engineSettings.trainingFileName)) << "written as far as it got";
+
+  EXPECT_TRUE(SendFailing(running, kRealPlusLinear, SIZE_MAX).empty());
+  EXPECT_EQ(running.documentTitles().size(), documents + 1) << "the report";
+}
+
+// The selection is deleted, then the pasted lines cannot be held: the paste
+// is taken back whole and one Undo still undoes the typing before it.
+TEST_F(OutOfMemory, APasteOfAHugeClipboardLeavesTheDocumentAsItWas) {
+  QWidget* widget = platform::widgetOf(*unsaved);
+  QTest::keyClick(widget, Qt::Key_Home, Qt::ShiftModifier);
+  std::string huge;
+  for (int line = 0; line < 200000; ++line) huge += "ab\n";
+  QApplication::clipboard()->setText(QString::fromStdString(huge));
+  const int journal = unsaved->GetDocument().GetJournal().Size();
+  ExpectTheOutOfMemoryBox(SendFailing(running, cmd::kEditPaste, 1024 * 1024));
+  EXPECT_TRUE(unsaved->GetDocument().HasSelection()) << "the selection is back";
+  EXPECT_EQ(unsaved->GetDocument().GetJournal().Size(), journal);
+  running.frame().sendCommand(cmd::kEditUndo);
+  EXPECT_EQ(TextOf(unsaved), "unsaved tex") << "the last key typed";
+}
+
+// The file a generator was writing goes, so that no half set passes for one.
+TEST_F(OutOfMemory, AGeneratorStopsAndLeavesNoFile) {
+  exampleSettings.counterBits = 99000;
+  RunningApp::writeFile(engineSettings.trainingFileName, "an older file");
+  const std::size_t documents = running.documentTitles().size();
+  ExpectTheOutOfMemoryBox(SendFailing(running, kCounterTraining, 80 * 1024));
+  EXPECT_FALSE(std::filesystem::exists(engineSettings.trainingFileName));
+  EXPECT_EQ(running.documentTitles().size(), documents);
+}
+
+// A file too large to hold opens no window, not even half of one.
+TEST_F(OutOfMemory, AHugeFileOpensNoDocument) {
+  std::string huge;
+  for (int line = 0; line < 200000; ++line) huge += "line\r\n";
+  RunningApp::writeFile(predictionSettings.resultsFileName, huge);
+  const std::size_t documents = running.documentTitles().size();
+  ExpectTheOutOfMemoryBox(SendFailing(running, kShowResults, 1024 * 1024));
+  EXPECT_EQ(running.documentTitles().size(), documents);
+  EXPECT_TRUE(SendFailing(running, kShowResults, SIZE_MAX).empty());
+  EXPECT_EQ(running.documentTitles().size(), documents + 1);
+}
+
+}  // namespace
