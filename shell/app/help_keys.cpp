@@ -1,6 +1,6 @@
-#include "platform/help_viewer.h"
-#include "platform/keys.h"
-#include "shell/tamrix_app.h"
+#include "platform/windows/help_viewer.h"
+#include "platform/app/keys.h"
+#include "shell/app/tamrix_app.h"
 
 bool tamrixApp::ShowHelp(platform::HelpRequest request, int contextId) {
   return frame_ && platform::requestHelp(*frame_, kHelpFile, request, contextId);
