@@ -1,10 +1,12 @@
 // The main of the test programs of windows. One application object lives for the whole run, as in the
-// program, and an action that waited for a modal window which never opened ends with its test case.
+// program, with settings of its own, and an action that waited for a modal window which never opened ends
+// with its test case.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <memory>
 
+#include "private_settings.h"
 #include "test_application.h"
 
 namespace {
@@ -15,6 +17,7 @@ class ApplicationOfTheRun : public ::testing::Environment {
   ApplicationOfTheRun(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 
   void SetUp() override {
+    useSettingsOfThisProcessAlone();
     application_ = std::make_unique<platform::Application>(argc_, argv_, "Quentivar Vantorique");
     // A steady caret, so that pictures of windows do not depend on the moment they are taken.
     QApplication::setCursorFlashTime(0);

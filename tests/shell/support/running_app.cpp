@@ -13,6 +13,7 @@
 
 #include "platform/windows/mdi_frame.h"
 #include "platform/windows/mdi_frame_qt.h"
+#include "private_settings.h"
 #include "recording_ui.h"
 #include "shell/app/program_parts.h"
 
@@ -27,6 +28,7 @@ QString withoutMnemonic(QString text) { return text.remove('&'); }
 }  // namespace
 
 RunningApp::RunningApp() {
+  useSettingsOfThisProcessAlone();
   ResetAllSettings();
   app_ = std::make_unique<tamrixApp>(argc, argv, ProgramDocuments(), ProgramOperations());
   app_->InitInstance();
