@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QScreen>
 
 #include "platform/paint/device_context_qt.h"
@@ -47,6 +48,8 @@ void paintPrintoutPage(QPainter& painter, const QRectF& target, Size pageSize, P
   printout.printPage(dc, page);
   painter.restore();
 }
+
+std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
 
 Printer::Printer() : impl_(std::make_unique<Impl>()) {}
 Printer::~Printer() = default;
