@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation xvfb xauth poppler-utils)
+packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 libx11-dev libxtst-dev
+          fonts-liberation xvfb xauth poppler-utils)
 jobs=$(nproc)
 
 install_missing() {

@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "resources/program_icons.h"
+
 namespace {
 
 using platform::ControlKind;
@@ -87,7 +89,7 @@ DialogTemplate AboutTemplate() {
   constexpr int kTextWidth = kWidth - kTextLeft - kMargin;
   DialogTemplate about{dlg::kAbout, "About ZEK", kWidth, 84, {}};
   about.controls = {
-      {ControlKind::Icon, -1, "program", kMargin, kMargin, 20, 20},
+      {ControlKind::Icon, -1, icon::kProgram, kMargin, kMargin, 20, 20},
       {ControlKind::Static, dlg::kAboutVersion, "Version", kTextLeft, kMargin, kTextWidth, kControlHeight},
       {ControlKind::Static, -1, "My Application", kTextLeft, kMargin + 14, kTextWidth, kControlHeight},
       {ControlKind::Static, dlg::kAboutLegalNotice, "", kTextLeft, kMargin + 28, kTextWidth, kControlHeight},

@@ -32,9 +32,13 @@ std::unique_ptr<editor::tamrixWindow> ShownWindow(const std::string& text, int l
   return window;
 }
 
+// Windows kept from one run of a benchmark to the next, by size. Like the application they are never
+// destroyed: at exit the toolkit's own static objects may already be gone.
+using KeptWindows = std::map<int, std::unique_ptr<editor::tamrixWindow>>;
+
 // A document of `lines` lines with the caret in the middle of the middle line.
 editor::tamrixWindow& DocumentOf(int lines) {
-  static std::map<int, std::unique_ptr<editor::tamrixWindow>> windows;
+  static KeptWindows& windows = *new KeptWindows;
   std::unique_ptr<editor::tamrixWindow>& window = windows[lines];
   if (window) return *window;
   std::string text;
@@ -45,7 +49,7 @@ editor::tamrixWindow& DocumentOf(int lines) {
 
 // A document of one line of `length` characters, words with a tab now and then, the caret in its middle.
 editor::tamrixWindow& LineOf(int length) {
-  static std::map<int, std::unique_ptr<editor::tamrixWindow>> windows;
+  static KeptWindows& windows = *new KeptWindows;
   std::unique_ptr<editor::tamrixWindow>& window = windows[length];
   if (window) return *window;
   const std::string words = "some words of a line\tand a tab ";

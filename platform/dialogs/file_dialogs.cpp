@@ -1,5 +1,6 @@
 #include "platform/dialogs/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
@@ -45,25 +46,25 @@ void widenForColumns(QFileDialog& dialog, const QTreeView& list) {
   dialog.resize(size);
 }
 
-// The dialog opens wide enough for the file list's columns (name, size, type, date) to show whole: once the
-// first folder is read, the columns behind the name take the width of their contents.
+// The dialog opens wide enough for the file list's columns (name, size, type, date) to show whole: each time
+// the folder shown has been read, the columns behind the name take the width of their contents. The file
+// model reads other folders too (the last visited, the history, the side bar's places), in any order, so the
+// folder read must be the one shown.
 void sizeToShowColumns(QFileDialog& dialog) {
   auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   auto* files = dialog.findChild<QFileSystemModel*>();
   if (list == nullptr || files == nullptr || dialog.layout() == nullptr) return;
   dialog.resize(dialog.sizeHint());
   dialog.layout()->activate();
-  QObject::connect(
-      files, &QFileSystemModel::directoryLoaded, &dialog,
-      [&dialog, list] {
-        QHeaderView* header = list->header();
-        for (int column = 1; column < header->count(); ++column) {
-          header->resizeSection(column, std::max(header->sectionSize(column),
-                                                 static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column)));
-        }
-        widenForColumns(dialog, *list);
-      },
-      Qt::SingleShotConnection);
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog, list, files](const QString& folder) {
+    if (QDir(folder) != QDir(files->rootPath())) return;
+    QHeaderView* header = list->header();
+    for (int column = 1; column < header->count(); ++column) {
+      header->resizeSection(column, std::max(header->sectionSize(column),
+                                             static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column)));
+    }
+    widenForColumns(dialog, *list);
+  });
 }
 
 std::optional<std::string> runFileDialog(Window* owner, const std::string& filter, const std::string& caption,

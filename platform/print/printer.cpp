@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <filesystem>
 #include <system_error>
@@ -79,6 +80,8 @@ void paintPrintoutPage(QPainter& painter, const QRectF& target, Size pageSize, P
   DeviceContext dc = makeDeviceContext(painter, kind);
   printout.printPage(dc, page);
 }
+
+std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
 
 Printer::Printer() : impl_(std::make_unique<Impl>()) {}
 Printer::~Printer() = default;

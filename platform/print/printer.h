@@ -19,6 +19,9 @@ class Printout {
   virtual void printPage(DeviceContext& dc, int page) = 0;
 };
 
+// The name of the desktop's default printer; empty when none is installed.
+std::string defaultPrinterName();
+
 // The application's printer: the desktop's default printer, or a PDF file when none is installed.
 class Printer {
  public:

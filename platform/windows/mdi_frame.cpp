@@ -27,6 +27,7 @@
 #include <new>
 
 #include "platform/app/command_binding.h"
+#include "platform/app/icons.h"
 #include "platform/windows/control_bar.h"
 #include "platform/windows/mdi_frame_qt.h"
 #include "platform/app/menu_qt.h"
@@ -328,6 +329,8 @@ MdiFrame::~MdiFrame() {
 std::string MdiFrame::title() const {
   return impl_->window ? qStringToLatin1(impl_->window->windowTitle()) : std::string();
 }
+
+void MdiFrame::setIcon(const std::string& name) { impl_->window->setWindowIcon(ProgramIcon(name)); }
 
 MdiClient& MdiFrame::client() { return *impl_->client; }
 

@@ -83,6 +83,8 @@ class MdiFrame : public CommandTarget {
   ~MdiFrame() override;
 
   std::string title() const;
+  // The frame's icon (its title bar, the task switcher): the program's picture called name.
+  void setIcon(const std::string& name);
   MdiClient& client();
 
   // The menu bar from its popups; the popup at windowListIndex also lists the

@@ -1,5 +1,6 @@
 #include "platform/windows/status_bar.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -8,8 +9,10 @@
 #include <QStyle>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "platform/app/lock_keys.h"
 #include "platform/windows/mdi_frame_qt.h"
 #include "platform/paint/text_qt.h"
 
@@ -55,8 +58,31 @@ struct StatusBar::Impl : QObject {
       field->setVisible(room >= 0);
     }
   }
+  void showIndicator(Indicator indicator, bool shown) {
+    const auto index = static_cast<std::size_t>(indicator);
+    on[index] = shown;
+    indicators[index]->setText(shown ? QString::fromLatin1(kIndicatorTexts[index]) : QString());
+  }
+  // The caps-lock and num-lock indicators show the keyboard's lock states; off where they cannot be read.
+  void followLockKeys() {
+    const std::optional<LockKeyStates> states = readLockKeyStates();
+    showIndicator(Indicator::CapsLock, states && states->capsLock);
+    showIndicator(Indicator::NumLock, states && states->numLock);
+  }
+  // The lock states are read again on every key event of the application and whenever the frame becomes
+  // active (they may have changed while another program had the keyboard).
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == bar && event->type() == QEvent::Resize) fitFields();
+    switch (event->type()) {
+      case QEvent::Resize:
+        if (watched == bar) fitFields();
+        break;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: followLockKeys(); break;
+      case QEvent::WindowActivate:
+        if (watched == bar->window()) followLockKeys();
+        break;
+      default: break;
+    }
     return QObject::eventFilter(watched, event);
   }
 };
@@ -78,9 +104,14 @@ StatusBar::StatusBar(MdiFrame& frame) : impl_(std::make_unique<Impl>()) {
     impl_->indicators[i] = indicator;
   }
   impl_->bar->installEventFilter(impl_.get());
+  window->installEventFilter(impl_.get());
+  qApp->installEventFilter(impl_.get());
+  impl_->followLockKeys();
 }
 
-StatusBar::~StatusBar() = default;
+StatusBar::~StatusBar() {
+  if (qApp != nullptr) qApp->removeEventFilter(impl_.get());
+}
 
 int StatusBar::addTextField(int widthInCharacters) {
   QLabel* field = recessedLabel(impl_->bar, widthInCharacters);
@@ -103,11 +134,7 @@ std::string StatusBar::fieldText(int position) const {
   return qStringToLatin1(impl_->fields[position]->text());
 }
 
-void StatusBar::setIndicator(Indicator indicator, bool on) {
-  const auto index = static_cast<std::size_t>(indicator);
-  impl_->on[index] = on;
-  impl_->indicators[index]->setText(on ? QString::fromLatin1(kIndicatorTexts[index]) : QString());
-}
+void StatusBar::setIndicator(Indicator indicator, bool on) { impl_->showIndicator(indicator, on); }
 
 bool StatusBar::indicatorOn(Indicator indicator) const { return impl_->on[static_cast<std::size_t>(indicator)]; }
 

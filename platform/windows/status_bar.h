@@ -7,7 +7,8 @@
 
 // The status bar at the bottom of a frame: the message field (position 0),
 // text fields behind it, then the caps-lock, num-lock and overtype
-// indicators, each showing its text only while on.
+// indicators, each showing its text only while on. The caps-lock and num-lock
+// indicators follow the keyboard where its lock states can be read.
 namespace platform {
 
 class MdiFrame;

@@ -5,6 +5,7 @@
 #include "resources/command_ids.h"
 #include "resources/control_bar_buttons.h"
 #include "resources/main_menu.h"
+#include "resources/program_icons.h"
 #include "resources/string_table.h"
 #include "shell/dialogs/about_box.h"
 #include "shell/commands/engine_commands.h"
@@ -34,6 +35,7 @@ void tamrixApp::InitMainWindow() {
   MDIClient = client_.get();
 
   platform::MdiFrame& frame = *frame_;
+  frame.setIcon(icon::kProgram);
   frame.setMenuBar(MainMenu(), kWindowMenuIndex);
   frame.setAccelerators(AcceleratorsOf(MainAccelerators()));
   frame.setHintSource([](platform::CommandId id) { return std::string(LoadString(id).value_or("")); });

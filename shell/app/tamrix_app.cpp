@@ -25,8 +25,21 @@ tamrixApp::~tamrixApp() {
 }
 
 platform::Printer& tamrixApp::ThePrinter() {
-  if (!Printer) Printer = std::make_unique<platform::Printer>();
+  if (!Printer) {
+    Printer = std::make_unique<platform::Printer>();
+    printerMadeFor_ = ReadDefaultPrinter();
+  }
   return *Printer;
+}
+
+// The desktop tells no program that its default printer changed, so each print command asks. The printout
+// of a print run or preview keeps the printer it began with.
+void tamrixApp::RenewPrinterIfTheDefaultChanged() {
+  if (!Printer || Printing > 0) return;
+  const std::optional<std::string> current = ReadDefaultPrinter();
+  if (current && current == printerMadeFor_ && Printer->usable()) return;
+  Printer = std::make_unique<platform::Printer>();
+  printerMadeFor_ = current;
 }
 
 void tamrixApp::InitInstance() {

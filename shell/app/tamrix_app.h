@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,8 +68,17 @@ class tamrixApp : public platform::Application, public UserInterface {
   void OpenDocument(const std::string& fileName) override;
 
   platform::MdiFrame* MainWindow() const { return frame_.get(); }
-  // The printer, made on first use.
+  // The printer, made on first use; it takes the desktop's default printer.
   platform::Printer& ThePrinter();
+  // Called before each print command and Print Setup. While a printer object exists and nothing is being
+  // printed, the object is replaced by a new one for the current default printer when the default cannot be
+  // read, differs from the one the object was made for, or the object reports an error; otherwise it stays,
+  // with its set-up.
+  void RenewPrinterIfTheDefaultChanged();
+  // Reads the name of the desktop's default printer; none when it cannot be read.
+  std::function<std::optional<std::string>()> ReadDefaultPrinter = [] {
+    return std::optional<std::string>(platform::defaultPrinterName());
+  };
   ApplicationServices& Services() { return services_; }
   DialogRecords& Records() { return services_.records(); }
 
@@ -92,4 +103,5 @@ class tamrixApp : public platform::Application, public UserInterface {
   std::unique_ptr<platform::MdiFrame> frame_;
   std::unique_ptr<tamrixMDIClient> client_;
   std::unique_ptr<CommandWork> work_;
+  std::optional<std::string> printerMadeFor_;  // the default printer when the printer object was made
 };

@@ -50,6 +50,7 @@ class PrintingRun {
 };
 
 void CmFilePrint(tamrixApp& app) {
+  app.RenewPrinterIfTheDefaultChanged();
   const ActiveDocument document = ActiveDocumentOf(app);
   if (document.window == nullptr) return;
   APXPrintOut printout(*document.window);
@@ -60,6 +61,7 @@ void CmFilePrint(tamrixApp& app) {
 }
 
 void CmFilePrintPreview(tamrixApp& app) {
+  app.RenewPrinterIfTheDefaultChanged();
   const ActiveDocument document = ActiveDocumentOf(app);
   if (document.window == nullptr) return;
   APXPrintOut printout(*document.window);
@@ -75,6 +77,12 @@ void AddPrintCommands(tamrixApp& app) {
   platform::MdiClient& client = app.MainWindow()->client();
   const auto cePrint = [&app] { return ActiveDocumentOf(app).window != nullptr && app.ThePrinter().usable(); };
   client.addCommand(cmd::kFilePrint, [&app] { CmFilePrint(app); }, cePrint);
-  client.addCommand(cmd::kFilePrintSetup, [&app] { app.ThePrinter().setup(); }, cePrint);
+  client.addCommand(
+      cmd::kFilePrintSetup,
+      [&app] {
+        app.RenewPrinterIfTheDefaultChanged();
+        app.ThePrinter().setup();
+      },
+      cePrint);
   client.addCommand(cmd::kFilePrintPreview, [&app] { CmFilePrintPreview(app); }, cePrint);
 }

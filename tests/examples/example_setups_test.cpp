@@ -8,6 +8,7 @@
 #include "engine/store/random_generator.h"
 #include "example_files.h"
 #include "examples/settings.h"
+#include "fresh_process.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ TEST(ExampleSetUps, EachSetStoresItsRowOfTheTable) {
 }
 
 TEST(ExampleSetUps, TheShifterSetUpsDiscardOneHundredThousandAndOneDraws) {
+  if (testing_support::RerunInAFreshProcess()) return;
   ExampleDirectory directory;
   InitializeExample(ExampleSet::Shifter3);
   EXPECT_EQ(engine::randomNext(), 12228) << "the 100,002nd draw of a fresh process";

@@ -11,6 +11,7 @@
 #include "examples/markov_chain.h"
 #include "examples/shifter.h"
 #include "examples/xor_sets.h"
+#include "fresh_process.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ TEST(DynamicSystem, TheDistributionStoresItsBreaksOnlyWhenTheFileOpened) {
 }
 
 TEST(MarkovChain, TheFirstStepDrawsNothingAndEachLaterStepTwo) {
+  if (testing_support::RerunInAFreshProcess()) return;
   ExampleDirectory directory;
   engineSettings.trainingFileName = "missing/example1.trn";
   EXPECT_EQ(GenerateMarkovChainTrn(), 1);

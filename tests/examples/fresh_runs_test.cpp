@@ -13,6 +13,7 @@
 #include "examples/segment_counter.h"
 #include "examples/settings.h"
 #include "examples/shifter.h"
+#include "fresh_process.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ bool FailEveryRandomGenerator() {
 }
 
 // Runs the sequence in a child process in the folder, after failed opens when
-// asked. The test case runs in a process of its own that has drawn nothing
-// yet, so each child starts from the sequence's beginning as a fresh start of
-// the program does.
+// asked. The test case runs again in a process of its own that has drawn
+// nothing yet, so each child starts from the sequence's beginning as a fresh
+// start of the program does.
 bool RunSequenceInAChild(const std::filesystem::path& folder, bool failedOpensFirst = false) {
   const pid_t child = fork();
   if (child == 0) {
@@ -55,6 +56,7 @@ bool RunSequenceInAChild(const std::filesystem::path& folder, bool failedOpensFi
 }
 
 TEST(FreshRuns, WriteIdenticalFiles) {
+  if (testing_support::RerunInAFreshProcess()) return;
   ExampleDirectory directory;
   for (const char* run : {"first", "second", "after failed opens"}) {
     std::filesystem::create_directory(run);

@@ -10,14 +10,16 @@
 #include "examples/segment_counter.h"
 #include "examples/settings.h"
 #include "examples/shifter.h"
+#include "fresh_process.h"
 
-// Each test case runs in a process of its own (ctest runs the discovered
-// cases one by one), so every case sees the shared random sequence from its
-// start. The expected vectors were worked out from the generators'
-// descriptions with the sequence's first draws (346, 130, 10982, 1090,
-// 11656, ...).
+// Each test case runs again in a process of its own, so every case sees the
+// shared random sequence from its start. The expected vectors were worked out
+// from the generators' descriptions with the sequence's first draws (346,
+// 130, 10982, 1090, 11656, ...).
 
 namespace {
+
+using testing_support::RerunInAFreshProcess;
 
 // A counter vector of 160 neurons as the file breaks it: the class field,
 // then 40 input bits a line, and the "\n  " ending of a length that is a
@@ -58,6 +60,7 @@ const std::vector<std::string> kRecognitionRows = {
 };
 
 TEST(SegmentCounterFromStartUp, WritesTheWorkedOutVectorsAndRestartsTheGapBoundInEachFile) {
+  if (RerunInAFreshProcess()) return;
   ExampleDirectory directory;
   exampleSettings.trainingVectorCount = 12;
   exampleSettings.recognitionPatternCount = 2;
@@ -76,6 +79,7 @@ TEST(SegmentCounterFromStartUp, WritesTheWorkedOutVectorsAndRestartsTheGapBoundI
 }
 
 TEST(ShifterFromStartUp, OneGroupTrainingVectorsBreakAfterTheClassAndTheInput) {
+  if (RerunInAFreshProcess()) return;
   ExampleDirectory directory;
   exampleSettings.trainingVectorCount = 2;
   ASSERT_EQ(GenerateShifterData(1, ShifterFile::Training), 0);
@@ -89,6 +93,7 @@ TEST(ShifterFromStartUp, OneGroupTrainingVectorsBreakAfterTheClassAndTheInput) {
 }
 
 TEST(ShifterFromStartUp, TwoGroupEnumerativeVectorsOpenTenBitsAcrossTheBlockBoundary) {
+  if (RerunInAFreshProcess()) return;
   ExampleDirectory directory;
   exampleSettings.shifterBits = 8;
   exampleSettings.shifterNeuronCount = 19;
@@ -103,6 +108,7 @@ TEST(ShifterFromStartUp, TwoGroupEnumerativeVectorsOpenTenBitsAcrossTheBlockBoun
 }
 
 TEST(ShifterFromStartUp, AFileTakesGroupsPlusBitsDrawsPerVectorWhateverItsKind) {
+  if (RerunInAFreshProcess()) return;
   ExampleDirectory directory;
   exampleSettings.recognitionPatternCount = 3;
   ASSERT_EQ(GenerateShifterData(4, ShifterFile::RecognitionOneClass), 0);
@@ -111,6 +117,7 @@ TEST(ShifterFromStartUp, AFileTakesGroupsPlusBitsDrawsPerVectorWhateverItsKind) 
 }
 
 TEST(RandomBitFromStartUp, TheDensityFollowsTheShifterBitsAtEachBound) {
+  if (RerunInAFreshProcess()) return;
   ExampleDirectory directory;
   // m = 2, 3, 3, 5, 5, 10, 10, 12, 2, 12 against the draws 346, 130, 10982,
   // 1090, 11656, 7117, 17595, 6415, 22948, 31126.

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -87,7 +86,7 @@ void EditorWindowTest::AnswerBoxes(std::vector<QMessageBox::StandardButton> answ
       // Another dialog is up first; wait on for the box.
       std::vector<QMessageBox::StandardButton> again{answer};
       again.insert(again.end(), answers.begin(), answers.end());
-      return QTimer::singleShot(10, [this, again] { AnswerBoxes(again); });
+      return AnswerBoxes(again);
     }
     boxes->push_back({box->windowTitle(), box->text()});
     AnswerBoxes(answers);

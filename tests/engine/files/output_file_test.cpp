@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fresh_process.h"
 #include "recognition_test_files.h"
 
 namespace {
@@ -43,6 +44,7 @@ TEST_F(OutputFileTest, OpeningTwiceFailsAndLeavesTheStreamUnusableUntilClosed) {
 }
 
 TEST_F(OutputFileTest, WritingWhileClosedRecordsAnErrorThatAnOpenClears) {
+  if (testing_support::RerunInAFreshProcess()) return;  // the stream as the program starts with it
   EXPECT_TRUE(outputFile.usable());
   outputFile.write("x");
   EXPECT_FALSE(outputFile.usable());

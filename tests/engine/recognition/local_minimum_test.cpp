@@ -1,22 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 #include "engine/files/output_file.h"
 #include "engine/store/random_generator.h"
 #include "engine/recognition/recognition_drivers.h"
+#include "fresh_process.h"
 #include "recognition_test_files.h"
 
 namespace {
 
-// The shared generator's sequence from its start (each test case runs in a
-// process of its own): draw number `index`, counted from 1.
-int drawOfAFreshProcess(int index) {
-  std::uint32_t seed = 1;
-  for (int i = 0; i < index; ++i) seed = seed * 22695477u + 1u;
-  return static_cast<int>((seed >> 16) & 0x7fffu);
-}
+using testing_support::DrawOfAFreshProcess;
+using testing_support::RerunInAFreshProcess;
 
 const std::string kSeparator = "\n ---------------------------- \n";
 
@@ -29,6 +24,7 @@ class LocalMinimumTest : public EngineFilesTest {
 };
 
 TEST_F(LocalMinimumTest, EachRunDiscardsAHundredDrawsThenDrawsOnePerPosition) {
+  if (RerunInAFreshProcess()) return;
   // N = 20: {0,1,10} weighs 16 at distance 0, 8 at distance 1.
   train(20, {"11000000001000000000", "11000000000100000000", "11000000001100000000"});
   writeRecognition("11000000001x00000000\n11000000001100000000\n");
@@ -39,17 +35,18 @@ TEST_F(LocalMinimumTest, EachRunDiscardsAHundredDrawsThenDrawsOnePerPosition) {
   EXPECT_EQ(output(), crlf(kSeparator + "11000000001x00000000\n11000000001100000000  32\n11000000001100000000  32\n" +
                            "11000000001100000000\n"));
   // Two runs of 100 + 1 draws; the vector without x's draws nothing.
-  EXPECT_EQ(engine::randomNext(), drawOfAFreshProcess(203));
+  EXPECT_EQ(engine::randomNext(), DrawOfAFreshProcess(203));
 }
 
 TEST_F(LocalMinimumTest, NoRunsWriteOnlyTheEcho) {
+  if (RerunInAFreshProcess()) return;
   train(20, {"11000000001000000000"});
   writeRecognition("11000000001x00000000");
   ASSERT_EQ(kv_OpenOutputFile(), 0);
   ASSERT_EQ(kv_LocalMinimum(0), 0);
   kv_CloseOutputFile();
   EXPECT_EQ(output(), crlf(kSeparator + "11000000001x00000000\n"));
-  EXPECT_EQ(engine::randomNext(), drawOfAFreshProcess(1));
+  EXPECT_EQ(engine::randomNext(), DrawOfAFreshProcess(1));
 }
 
 TEST_F(LocalMinimumTest, ALongAscentAdvisesRetraining) {

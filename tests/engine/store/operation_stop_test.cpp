@@ -14,6 +14,7 @@
 #include "engine/recognition/recognition_frame.h"
 #include "engine/store/pattern_store.h"
 #include "engine/training/training.h"
+#include "fresh_process.h"
 #include "recognition_test_files.h"
 #include "stopping_watcher.h"
 
@@ -116,6 +117,8 @@ constexpr bool kAddressSpaceCanBeLimited = true;
 
 TEST_F(OperationStop, TrainingThatRunsOutOfMemoryStopsWithoutEndingTheProgram) {
   if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+  // Memory that earlier cases freed would serve the store without a new mapping.
+  if (testing_support::RerunInAFreshProcess()) return;
   // 400 vectors of 50,000 ones need 80 MB of store; the child process may
   // take 40 MB more than it holds.
   const std::string ones(50000, '1');

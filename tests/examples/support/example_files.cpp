@@ -1,6 +1,7 @@
 #include "example_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -11,7 +12,7 @@
 ExampleDirectory::ExampleDirectory() : previous_(std::filesystem::current_path()) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "examples";
-  directory_ = std::filesystem::temp_directory_path() / ("qv_examples_" + name);
+  directory_ = std::filesystem::temp_directory_path() / ("qv_examples_" + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(directory_);
   std::filesystem::create_directories(directory_);
   std::filesystem::current_path(directory_);

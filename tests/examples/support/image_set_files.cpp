@@ -4,14 +4,13 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdint>
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "engine/settings.h"
 #include "engine/store/random_generator.h"
+#include "fresh_process.h"
 
 namespace testing_support {
 
@@ -85,25 +84,13 @@ std::vector<int> onesOf(const std::string& vector) {
 }
 
 std::string nextDrawIs(int index) {
-  std::uint32_t seed = 1;  // the sequence worked out on its own
-  for (int i = 0; i < index; ++i) seed = seed * 22695477u + 1u;
-  const int expected = static_cast<int>((seed >> 16) & 0x7fffu);
-  if (engine::randomNext() == expected) return {};
+  if (engine::randomNext() == DrawOfAFreshProcess(index)) return {};
   return "the next draw is not draw " + std::to_string(index) + "\n";
 }
 
 void ExpectFromStartUp(const std::function<std::string()>& check) {
-  // The thread-safe style runs the test again in a new process of this
-  // program instead of forking this one, whose draws have moved on.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        const std::string failure = check();
-        std::fputs(failure.c_str(), stderr);
-        std::fflush(stderr);
-        std::_Exit(failure.empty() ? 0 : 1);
-      },
-      testing::ExitedWithCode(0), "");
+  if (RerunInAFreshProcess()) return;
+  EXPECT_EQ(check(), "");
 }
 
 }  // namespace testing_support

@@ -51,9 +51,11 @@ std::vector<int> onesOf(const std::string& vector);
 // (from 1): empty when it is, else a failure text.
 std::string nextDrawIs(int index);
 
-// Runs check in a process of its own that starts as the program does, so
-// that the shared random sequence starts at its first draw; the test fails
-// with check's text unless check returns an empty text.
+// Runs the test case again in a process of its own that starts as the
+// program does, so that the shared random sequence starts at its first draw,
+// and there calls check; the case fails with check's text unless check
+// returns an empty text. The case's steps before the call run in both
+// processes.
 void ExpectFromStartUp(const std::function<std::string()>& check);
 
 }  // namespace testing_support

@@ -9,13 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/app/application.h"
 
 namespace {
-
-int argc = 1;
-char programName[] = "platform_tests";
-char* argv[] = {programName, nullptr};
 
 using platform::ControlKind;
 
@@ -37,8 +32,6 @@ bool RunDriven(const platform::DialogTransfer& transfer, const std::function<voi
 
 class TemplateDialog : public ::testing::Test {
  protected:
-  // Its own application, torn down with the case, so nothing of the toolkit outlives it.
-  platform::Application application{argc, argv, "platform_tests"};
   std::string text = "before";
   std::int32_t tick = 0;
   platform::DialogTransfer transfer{{&text}, {&tick}};

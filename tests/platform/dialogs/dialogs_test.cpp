@@ -124,14 +124,24 @@ TEST_F(DialogsTest, FindDialogReportsEachActionWithItsOptions) {
   EXPECT_NE(notes[1] & platform::find_flag::DialogTerm, 0u);
 }
 
+// Whether the column lies inside the list and, behind the name, is as wide as its contents.
+bool columnShowsWhole(const QTreeView& list, int column) {
+  const QHeaderView* header = list.header();
+  return header->sectionViewportPosition(column) + header->sectionSize(column) <= list.viewport()->width() &&
+         (column == 0 || header->sectionSize(column) >= static_cast<const QAbstractItemView&>(list).sizeHintForColumn(column));
+}
+
+// The dialog reads other folders than the one it shows (where it opens, the last visited one, its places);
+// the columns must fit the folder shown, here one the user went to, whose size text is among the widest.
 TEST_F(DialogsTest, OpenAndSaveAsDialogsShowTheFileListsColumnsWhole) {
-  QTemporaryDir folder;
-  QFile file(folder.filePath("a text file with a rather long name of its own.txt"));
+  QTemporaryDir shown;
+  QFile file(shown.filePath("a text file with a rather long name of its own.txt"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray(123'456, 'x'));
+  file.write(QByteArray(1023 * 1024 + 1000, 'x'));  // "1023.98 KiB"
   file.close();
+  QTemporaryDir elsewhere;
   const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
   for (bool open : {true, false}) {
     int sections = 0;
     whenModalOpens([&] {
@@ -139,18 +149,24 @@ TEST_F(DialogsTest, OpenAndSaveAsDialogsShowTheFileListsColumnsWhole) {
       ASSERT_NE(dialog, nullptr);
       auto* list = dialog->findChild<QTreeView*>("treeView");
       ASSERT_NE(list, nullptr);
-      // The folder is read in the background.
-      for (int i = 0; i < 200 && list->model()->rowCount(list->rootIndex()) == 0; ++i) QTest::qWait(10);
-      QTest::qWait(50);
+      dialog->setDirectory(shown.path());
+      // The folder is read in the background, and the columns are fitted once it is.
       const QHeaderView* header = list->header();
+      const bool fitted = QTest::qWaitFor([&] {
+        if (list->model()->rowCount(list->rootIndex()) == 0) return false;
+        for (int i = 0; i < header->count(); ++i) {
+          if (!header->isSectionHidden(i) && !columnShowsWhole(*list, i)) return false;
+        }
+        return true;
+      });
+      EXPECT_TRUE(fitted);
+      EXPECT_EQ(list->model()->rowCount(list->rootIndex()), 1);
       for (int i = 0; i < header->count(); ++i) {
         if (header->isSectionHidden(i)) continue;
         ++sections;
-        const std::string name = header->model()->headerData(i, Qt::Horizontal).toString().toStdString();
-        EXPECT_LE(header->sectionViewportPosition(i) + header->sectionSize(i), list->viewport()->width()) << name;
-        if (i > 0) {
-          EXPECT_GE(header->sectionSize(i), static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(i)) << name;
-        }
+        EXPECT_TRUE(columnShowsWhole(*list, i))
+            << header->model()->headerData(i, Qt::Horizontal).toString().toStdString() << ": "
+            << header->sectionSize(i) << " of " << static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(i);
       }
       dialog->reject();
     });

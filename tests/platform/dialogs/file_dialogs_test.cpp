@@ -44,6 +44,8 @@ class FileDialogs : public ::testing::Test {
       auto* list = dialog->findChild<QAbstractItemView*>("listView");
       if (list == nullptr) dialog->reject();
       ASSERT_NE(list, nullptr);
+      // It opens where the last file dialog of the process was, so it is brought to the test's folder.
+      dialog->setDirectory(folder.path());
       EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) >= 3; }, 5000));
       for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
         view.names << list->model()->index(row, 0, list->rootIndex()).data().toString();

@@ -1,41 +1,25 @@
 #include "test_application.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
 
-platform::Application* application = nullptr;
-
-// Ends the toolkit after the last test, before the program's static objects go.
-class ApplicationEnvironment : public ::testing::Environment {
- public:
-  void TearDown() override {
-    delete application;
-    application = nullptr;
-  }
-};
+// The waiting actions' timers are its children.
+QObject& waitingActions() {
+  static QPointer<QObject> holder;
+  if (holder.isNull()) holder = new QObject(QApplication::instance());
+  return *holder;
+}
 
 }  // namespace
 
-platform::Application& testApplication() {
-  static int argc = 1;
-  static char name[] = "tests";
-  static char* argv[] = {name, nullptr};
-  if (application == nullptr) {
-    application = new platform::Application(argc, argv, "Quentivar Vantorique");
-    // A steady caret, so that pictures of windows do not depend on the moment they are taken.
-    QApplication::setCursorFlashTime(0);
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-  }
-  return *application;
-}
+platform::Application& testApplication() { return *platform::Application::instance(); }
 
 void whenModalOpens(std::function<void()> action) {
   // Polls until a modal window or popup is up, then acts on it.
-  auto* timer = new QTimer(QApplication::instance());  // a timer still waiting goes with the application
+  auto* timer = new QTimer(&waitingActions());
   QObject::connect(timer, &QTimer::timeout, [timer, action] {
     if (QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr) return;
     timer->stop();
@@ -44,3 +28,5 @@ void whenModalOpens(std::function<void()> action) {
   });
   timer->start(10);
 }
+
+void dropWaitingModalActions() { qDeleteAll(waitingActions().findChildren<QTimer*>(Qt::FindDirectChildrenOnly)); }

@@ -10,13 +10,8 @@
 #include <vector>
 
 #include "platform/windows/window.h"
-#include "platform/app/application.h"
 
 namespace {
-
-int argc = 1;
-char programName[] = "platform_tests";
-char* argv[] = {programName, nullptr};
 
 // A document whose close query answers as told and counts the questions.
 class Document : public platform::Window {
@@ -37,8 +32,6 @@ class MdiFrameTest : public ::testing::Test {
   }
   void TearDown() override { owned.reset(); }
 
-  // Its own application, torn down with the case, so nothing of the toolkit outlives it.
-  platform::Application application{argc, argv, "platform_tests"};
   std::unique_ptr<platform::MdiFrame> owned;
   platform::MdiFrame& frame() { return *owned; }
 };

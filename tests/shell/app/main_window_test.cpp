@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QIcon>
+#include <QImage>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QLabel>
@@ -35,6 +38,32 @@ TEST(MainWindow, IsTitledWithTheProgramsNameAndCarriesTheMenuBarOfPopups) {
   for (QAction* action : running.window()->menuBar()->actions()) captions << action->text().remove('&');
   EXPECT_EQ(captions.join('|').toStdString(),
             "File|Edit|Data|Initialization|Run|Real|Integer|AvgMax|3-Average|10-Average|Batch|Example|Sets|Window|Help");
+}
+
+// The program's icon on the main window (title bar, task switcher) is the picture of the about box; the
+// document windows keep an icon of their own.
+TEST(MainWindow, CarriesTheProgramsIconWhichTheAboutBoxShowsAndNotTheDocuments) {
+  RunningApp running;
+  const QIcon icon = running.window()->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  QImage aboutPicture;
+  WhenModalAppears(
+      [&aboutPicture](QWidget* about) {
+        for (const QLabel* label : about->findChildren<QLabel*>()) {
+          if (!label->pixmap().isNull()) aboutPicture = label->pixmap().toImage();
+        }
+        about->close();
+      },
+      [&running] { running.frame().sendCommand(cmd::kHelpAbout); });
+  ASSERT_FALSE(aboutPicture.isNull());
+  EXPECT_EQ(icon.pixmap(aboutPicture.size()).toImage(), aboutPicture);
+
+  running.choose("File", "New");
+  const QList<QMdiSubWindow*> documents = running.window()->findChildren<QMdiSubWindow*>();
+  ASSERT_EQ(documents.size(), 1);
+  const QIcon documentIcon = documents.front()->windowIcon();
+  ASSERT_FALSE(documentIcon.isNull());
+  EXPECT_NE(documentIcon.pixmap(aboutPicture.size()).toImage(), aboutPicture);
 }
 
 TEST(MainWindow, WithoutADocumentOnlyTheClientFrameAndApplicationCommandsAreEnabled) {

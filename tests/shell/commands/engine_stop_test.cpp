@@ -33,7 +33,10 @@ void WriteTrainingFile() {
 // its 2^31-entry limit or out of memory does.
 class EngineStop : public ::testing::Test {
  protected:
-  void SetUp() override { kv_TakeStopReason(); }
+  void SetUp() override {
+    ResetAllSettings();  // the default file names, whatever earlier cases chose
+    kv_TakeStopReason();
+  }
   void TearDown() override {
     engine::limitStoreGrowth(DCharList::kMaxValues);
     kv_TakeStopReason();
