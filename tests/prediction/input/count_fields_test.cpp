@@ -208,6 +208,7 @@ bool tablesStaySmall() {
 int readInChild(const CountField& field, const std::string& count, int expected) {
   if (!limitAddressSpaceGrowth(200ul << 20)) return 10;
   MessageCode = 0;
+  kv_TakeStopReason();  // a stop left over from an earlier case of this process
   writeFile(field.file, withCount(field.text, count));
   const int result = field.read();
   if (result != expected) {

@@ -13,6 +13,7 @@
 
 #include "platform/windows/mdi_frame.h"
 #include "platform/windows/mdi_frame_qt.h"
+#include "private_settings.h"
 #include "recording_ui.h"
 #include "shell/app/program_parts.h"
 
@@ -27,13 +28,17 @@ QString withoutMnemonic(QString text) { return text.remove('&'); }
 }  // namespace
 
 RunningApp::RunningApp() {
+  useSettingsOfThisProcessAlone();
   ResetAllSettings();
   app_ = std::make_unique<tamrixApp>(argc, argv, ProgramDocuments(), ProgramOperations());
   app_->InitInstance();
   settle();
 }
 
-RunningApp::~RunningApp() = default;
+// Events the window system still holds (a mouse move after the cursor was
+// placed) would otherwise reach the next application of the run and the
+// pointing device of this one, which is gone by then.
+RunningApp::~RunningApp() { settle(); }
 
 QMainWindow* RunningApp::window() { return platform::mainWindowOf(frame()); }
 
