@@ -32,7 +32,4 @@ constexpr std::uint64_t blankBytes(std::uint64_t w) {
   return zeroBytes(w ^ repeated(' ')) | control;
 }
 
-// The number of bytes marked in a mask of the functions above.
-constexpr int markedBytes(std::uint64_t mask) { return static_cast<int>(((mask >> 7) * repeated(1)) >> 56); }
-
 }  // namespace engine::byte_masks

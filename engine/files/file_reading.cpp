@@ -1,6 +1,8 @@
 #include "engine/files/file_reading.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -26,26 +28,41 @@ int digitValue(int c, int base) {
 
 namespace {
 
-// Counts the digits of a block eight characters at a time without a branch
-// per character: data files can hold hundreds of megabytes.
+// Sixteen characters, classified together: the compiler turns the operations
+// on these vectors into the processor's vector instructions where it has them.
+using Chars16 = unsigned char __attribute__((vector_size(16)));
+
+// Counts the digits of a block sixteen characters at a time without a branch
+// per character: data files can hold hundreds of megabytes. Each lane of
+// `lanes` counts the digits of its column and holds up to 255, so the lanes
+// are added up before that many steps.
 DigitCount countDigits(std::string_view block) {
-  using namespace byte_masks;
+  constexpr std::size_t kStepsPerSum = 255;
   DigitCount count;
-  std::uint64_t foreign = 0;
+  Chars16 foreign{};
   std::size_t i = 0;
-  for (; i + 8 <= block.size(); i += 8) {
-    const std::uint64_t w = load(block.data() + i);
-    const std::uint64_t digit = digitBytes(w);
-    count.digits += static_cast<std::uint64_t>(markedBytes(digit));
-    foreign |= ~(digit | blankBytes(w)) & kHigh;
+  while (i + sizeof(Chars16) <= block.size()) {
+    const std::size_t steps = std::min(kStepsPerSum, (block.size() - i) / sizeof(Chars16));
+    Chars16 lanes{};
+    for (const std::size_t stop = i + steps * sizeof(Chars16); i != stop; i += sizeof(Chars16)) {
+      Chars16 c;
+      std::memcpy(&c, block.data() + i, sizeof c);
+      const auto digit = reinterpret_cast<Chars16>((c | 1) == '1');  // 0xff where a digit
+      const auto blank = reinterpret_cast<Chars16>((c == ' ') | (static_cast<Chars16>(c - '\t') < 5));
+      lanes -= digit;
+      foreign |= ~(digit | blank);
+    }
+    for (const unsigned char lane : std::bit_cast<std::array<unsigned char, sizeof lanes>>(lanes)) count.digits += lane;
   }
+  bool foreignTail = false;
   for (; i < block.size(); ++i) {
     const auto c = static_cast<unsigned char>(block[i]);
     const bool isDigit = (c | 1u) == '1';
     count.digits += isDigit;
-    foreign |= !isDigit & !isBlank(c);
+    foreignTail |= !isDigit & !isBlank(c);
   }
-  count.foreign = foreign != 0;
+  const auto foreignWords = std::bit_cast<std::array<std::uint64_t, 2>>(foreign);
+  count.foreign = foreignTail || (foreignWords[0] | foreignWords[1]) != 0;
   return count;
 }
 

@@ -91,13 +91,13 @@ TEST_F(DataFileTests, TrainingFile) {
 }
 
 TEST_F(DataFileTests, EveryByteIsADigitWhiteSpaceOrForeignAtEveryAlignment) {
-  // The data are scanned eight characters at a time; put each byte value at
+  // The data are scanned sixteen characters at a time; put each byte value at
   // each place of such a group, within the last of 10 vectors of 20.
   for (int byte = 0; byte < 256; ++byte) {
     const char c = static_cast<char>(byte);
     const bool digit = c == '0' || c == '1';
     const bool blank = c == ' ' || (c >= '\t' && c <= '\r');
-    for (int place = 0; place < 8; ++place) {
+    for (int place = 0; place < 16; ++place) {
       std::string data(200, '1');
       if (digit) data[180 + place] = c;  // stays 200 digits
       else data.insert(180 + place, 1, c);
@@ -111,6 +111,13 @@ TEST_F(DataFileTests, EveryByteIsADigitWhiteSpaceOrForeignAtEveryAlignment) {
   // Digits only are counted: 199 digits and a blank give 8.
   EXPECT_EQ(run(engineSettings.trainingFileName, kv_TestTrainingFile,
                 trainingFileText("20", std::string(150, '0') + "\v" + std::string(49, '1'))), 8);
+  // Counts of many thousand ones in a row, past what one counter of a group
+  // holds before it is added up.
+  for (const std::size_t ones : {std::size_t{40000}, std::size_t{39999}}) {
+    EXPECT_EQ(run(engineSettings.trainingFileName, kv_TestTrainingFile,
+                  trainingFileText("20", std::string(ones, '1'))), ones % 20 == 0 ? 0 : 8)
+        << ones;
+  }
 }
 
 TEST_F(DataFileTests, TrainingFileOfTheLargestCount) {
