@@ -35,10 +35,7 @@ void Document::BeginChanges() {
 
 void Document::RollBack() {
   try {
-    while (journal_.Size() > journalSizeBefore_) {
-      journal_.Top().Undo(*this);
-      journal_.Pop();
-    }
+    while (journal_.Size() > journalSizeBefore_) UndoNewest();
   } catch (...) {
     return;  // what could not be taken back stays, with its entry
   }
@@ -49,6 +46,16 @@ void Document::RollBack() {
   selStart_ = selStartBefore_;
   selEnd_ = selEndBefore_;
   MarkCaret();
+}
+
+bool Document::UndoNewest() {
+  // The entry leaves the journal once it is undone, so an undo that fails on
+  // its way leaves the text and the journal alike.
+  const JournalEntry& entry = journal_.Top();
+  entry.Undo(*this);
+  const bool chained = entry.Chained();
+  journal_.Pop();
+  return chained;
 }
 
 void Document::MarkBand(int first, int end, bool linesMoved) {
@@ -305,15 +312,7 @@ void Document::Undo() {
   ChangeScope scope(*this);
   KeepInside();
   caret_.FixColumn();
-  bool chained = true;
-  // An entry leaves the journal once it is undone, so an undo that fails on
-  // its way leaves the text and the journal alike.
-  while (chained && !journal_.Empty()) {
-    const JournalEntry& entry = journal_.Top();
-    entry.Undo(*this);
-    chained = entry.Chained();
-    journal_.Pop();
-  }
+  for (bool chained = true; chained && !journal_.Empty();) chained = UndoNewest();
   if (journal_.Empty()) modified_ = false;
   MarkCaret();
 }

@@ -151,6 +151,9 @@ class Document {
   // before it. Each primitive edit either happens whole, with its entry, or
   // not at all, so the text and the journal always agree.
   void RollBack();
+  // Undoes the newest journal entry and drops it; whether it was chained to
+  // the one before it.
+  bool UndoNewest();
 
   LineStore lines_;
   EditPos caret_{lines_};

@@ -12,10 +12,4 @@ void Journal::Reserve(std::size_t count) {
   if (needed > entries_.capacity()) entries_.reserve(std::max(needed, 2 * entries_.capacity()));
 }
 
-std::unique_ptr<JournalEntry> Journal::Pop() {
-  std::unique_ptr<JournalEntry> top = std::move(entries_.back());
-  entries_.pop_back();
-  return top;
-}
-
 }  // namespace editor

@@ -60,7 +60,7 @@ class Journal {
   void Push(std::unique_ptr<JournalEntry> entry) { entries_.push_back(std::move(entry)); }
   // Makes room for count more entries: pushing them then cannot fail.
   void Reserve(std::size_t count);
-  std::unique_ptr<JournalEntry> Pop();
+  void Pop() { entries_.pop_back(); }
   bool Empty() const { return entries_.empty(); }
   int Size() const { return static_cast<int>(entries_.size()); }
   // Entry i from the bottom (0 is the oldest).

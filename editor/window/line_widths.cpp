@@ -67,10 +67,15 @@ class LineWidths::LongLine {
     int shift = x - oldFront.x;
     Place(offsetFrom_, {oldFront.column + delta, x, oldFront.tab});
     bool follows = layout.tabsFollowShift(shift);
+    std::size_t nextTab = 0;  // the first stretch with a tab from some index on, found again once passed
     for (std::size_t i = offsetFrom_; i < stretches_.size(); i = offsetFrom_) {
       const Stretch& previous = stretches_[i - 1];
       // The shift holds for the rest once tabs follow it, or when no tab is left to change it.
-      if (follows || (!previous.tab && !TabFrom(i))) break;
+      if (follows) break;
+      if (!previous.tab) {
+        if (nextTab < i) nextTab = FirstTabFrom(i);
+        if (nextTab == stretches_.size()) break;
+      }
       Stretch next = At(i);
       next.column += delta;
       if (previous.tab) {
@@ -138,10 +143,11 @@ class LineWidths::LongLine {
       stretches_[offsetFrom_ - 1].x -= offset_.x;
     }
   }
-  // Whether a stretch from index i on holds a tab.
-  bool TabFrom(std::size_t i) const {
-    return std::any_of(stretches_.begin() + static_cast<std::ptrdiff_t>(i), stretches_.end(),
-                       [](const Stretch& s) { return s.tab; });
+  // The first index from i on whose stretch holds a tab, or the count.
+  std::size_t FirstTabFrom(std::size_t i) const {
+    const auto found = std::find_if(stretches_.begin() + static_cast<std::ptrdiff_t>(i), stretches_.end(),
+                                    [](const Stretch& s) { return s.tab; });
+    return static_cast<std::size_t>(found - stretches_.begin());
   }
 
   // The first index whose stretch makes `after` true (false for all before it), or the count.

@@ -11,7 +11,6 @@ constexpr std::size_t kNoSize = std::numeric_limits<std::size_t>::max();
 
 std::atomic<std::size_t> failFrom{kNoSize};
 std::atomic<long long> untilFailure{0};
-std::atomic<int> failed{0};
 
 bool fails(std::size_t size) {
   if (size >= failFrom.load(std::memory_order_relaxed)) return true;
@@ -19,10 +18,7 @@ bool fails(std::size_t size) {
 }
 
 void* allocate(std::size_t size) {
-  if (fails(size)) {
-    ++failed;
-    throw std::bad_alloc();
-  }
+  if (fails(size)) throw std::bad_alloc();
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
@@ -51,7 +47,6 @@ FailingAllocations FailingAllocations::OfAtLeast(std::size_t bytes) { return Fai
 FailingAllocations FailingAllocations::TheNth(long long n) { return FailingAllocations(kNoSize, n); }
 
 FailingAllocations::FailingAllocations(std::size_t bytes, long long n) {
-  failed = 0;
   untilFailure = n;
   failFrom = bytes;
 }
@@ -60,5 +55,3 @@ FailingAllocations::~FailingAllocations() {
   failFrom = kNoSize;
   untilFailure = 0;
 }
-
-int FailingAllocations::failures() const { return failed; }

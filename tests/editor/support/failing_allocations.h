@@ -17,9 +17,6 @@ class FailingAllocations {
   FailingAllocations& operator=(const FailingAllocations&) = delete;
   FailingAllocations(FailingAllocations&&) = delete;
 
-  // How many allocations failed so far.
-  int failures() const;
-
  private:
   FailingAllocations(std::size_t bytes, long long n);
 };
