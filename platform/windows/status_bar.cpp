@@ -69,15 +69,18 @@ struct StatusBar::Impl : QObject {
     showIndicator(Indicator::CapsLock, states && states->capsLock);
     showIndicator(Indicator::NumLock, states && states->numLock);
   }
-  // The lock states are read again on every key event of the application and whenever the frame becomes
-  // active (they may have changed while another program had the keyboard).
+  // Watches the whole application. The lock states are read again on every key event and whenever the
+  // frame becomes active (they may have changed while another program had the keyboard). A key event
+  // reaches its window first and then every widget it travels through: it is read once, at the window.
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::Resize:
         if (watched == bar) fitFields();
         break;
       case QEvent::KeyPress:
-      case QEvent::KeyRelease: followLockKeys(); break;
+      case QEvent::KeyRelease:
+        if (watched->isWindowType()) followLockKeys();
+        break;
       case QEvent::WindowActivate:
         if (watched == bar->window()) followLockKeys();
         break;
@@ -103,8 +106,7 @@ StatusBar::StatusBar(MdiFrame& frame) : impl_(std::make_unique<Impl>()) {
     impl_->bar->addPermanentWidget(indicator);
     impl_->indicators[i] = indicator;
   }
-  impl_->bar->installEventFilter(impl_.get());
-  window->installEventFilter(impl_.get());
+  // The application's filter sees the bar's and the window's events too.
   qApp->installEventFilter(impl_.get());
   impl_->followLockKeys();
 }
