@@ -47,16 +47,28 @@ editor::tamrixWindow& DocumentOf(int lines) {
   return *window;
 }
 
+// One line of `length` characters: `words` over and over, then `last`.
+std::string LineText(int length, const std::string& words, const std::string& last) {
+  std::string text;
+  while (static_cast<int>(text.size()) < length) text += words;
+  text.resize(static_cast<std::size_t>(length) - last.size());
+  return text + last;
+}
+
 // A document of one line of `length` characters, words with a tab now and then, the caret in its middle.
 editor::tamrixWindow& LineOf(int length) {
   static KeptWindows& windows = *new KeptWindows;
   std::unique_ptr<editor::tamrixWindow>& window = windows[length];
-  if (window) return *window;
-  const std::string words = "some words of a line\tand a tab ";
-  std::string text;
-  while (static_cast<int>(text.size()) < length) text += words;
-  text.resize(static_cast<std::size_t>(length));
-  window = ShownWindow(text, 0, length / 2);
+  if (!window) window = ShownWindow(LineText(length, "some words of a line\tand a tab ", ""), 0, length / 2);
+  return *window;
+}
+
+// The same without a tab but the last character, the caret near the start: the
+// whole line after the caret is one stretch to the tab that an edit moves.
+editor::tamrixWindow& LineWithOneTabOf(int length) {
+  static KeptWindows& windows = *new KeptWindows;
+  std::unique_ptr<editor::tamrixWindow>& window = windows[length];
+  if (!window) window = ShownWindow(LineText(length, "some words of a line and no tab ", "\t"), 0, 10);
   return *window;
 }
 
@@ -109,6 +121,11 @@ BENCHMARK(BM_Window<LineOf, Keystroke>)->Name("KeystrokeInLine")->Arg(80)->Arg(1
 BENCHMARK(BM_LongOverShortRatio<LineOf, Keystroke, 10 * kMegabyte, 80>)->Name("KeystrokeInLineLongOverShort/10MB");
 BENCHMARK(BM_LongOverShortRatio<LineOf, Keystroke, 50 * kMegabyte, 80>)->Name("KeystrokeInLineLongOverShort/50MB");
 BENCHMARK(BM_LongOverShortRatio<LineOf, Keystroke, 100 * kMegabyte, 80>)->Name("KeystrokeInLineLongOverShort/100MB");
+// Typing near the start of a 10 and 100 MB line whose only tab is its last character.
+BENCHMARK(BM_LongOverShortRatio<LineWithOneTabOf, Keystroke, 10 * kMegabyte, 80>)
+    ->Name("KeystrokeInLineOfOneTabLongOverShort/10MB");
+BENCHMARK(BM_LongOverShortRatio<LineWithOneTabOf, Keystroke, 100 * kMegabyte, 80>)
+    ->Name("KeystrokeInLineOfOneTabLongOverShort/100MB");
 
 }  // namespace
 

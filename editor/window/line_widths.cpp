@@ -66,23 +66,21 @@ class LineWidths::LongLine {
     // a tab in the stretch before it may change while it is one that tabs do not follow.
     int shift = x - oldFront.x;
     Place(offsetFrom_, {oldFront.column + delta, x, oldFront.tab});
+    // The shift holds for the rest once tabs follow it, or when no tab is left to change it.
     bool follows = layout.tabsFollowShift(shift);
-    std::size_t nextTab = 0;  // the first stretch with a tab from some index on, found again once passed
-    for (std::size_t i = offsetFrom_; i < stretches_.size(); i = offsetFrom_) {
+    for (std::size_t i = offsetFrom_; i < stretches_.size() && !follows; i = offsetFrom_) {
       const Stretch& previous = stretches_[i - 1];
-      // The shift holds for the rest once tabs follow it, or when no tab is left to change it.
-      if (follows) break;
       if (!previous.tab) {
-        if (nextTab < i) nextTab = FirstTabFrom(i);
-        if (nextTab == stretches_.size()) break;
+        // Up to the next stretch with a tab, each one moves as the one before it.
+        const std::size_t tab = FirstTabFrom(i);
+        if (tab == stretches_.size()) break;
+        MoveThrough(i, tab, {delta, shift});
+        continue;
       }
       Stretch next = At(i);
       next.column += delta;
-      if (previous.tab) {
-        const int old = next.x;
-        shift = layout.advance(previous.x, lines.Part(line, previous.column, next.column - previous.column)) - old;
-        follows = layout.tabsFollowShift(shift);
-      }
+      shift = layout.advance(previous.x, lines.Part(line, previous.column, next.column - previous.column)) - next.x;
+      follows = layout.tabsFollowShift(shift);
       next.x += shift;
       Place(i, next);
     }
@@ -130,6 +128,15 @@ class LineWidths::LongLine {
   void Place(std::size_t i, Stretch s) {
     stretches_[i] = s;
     offsetFrom_ = i + 1;
+  }
+  // Moves stretches `first` to `last` (the first ones the offset covers) by `move` as well, and makes the
+  // offset start after them.
+  void MoveThrough(std::size_t first, std::size_t last, Offset move) {
+    for (std::size_t i = first; i <= last; ++i) {
+      stretches_[i].column += offset_.column + move.column;
+      stretches_[i].x += offset_.x + move.x;
+    }
+    offsetFrom_ = last + 1;
   }
   // Makes the offset cover the stretches from index `from` on, carrying it out on those it leaves or
   // taking it back from those it comes to.
