@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -49,24 +48,6 @@ constexpr int kRetrain = 343;
 constexpr int kThreeNeuronsBest = 484;
 constexpr int kOneNeuronBest = 345;
 constexpr int kRun = 341;
-
-// The progress window while it is up.
-QDialog* ProgressWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QDialog*>(widget);
-    if (dialog == nullptr || !dialog->isVisible()) continue;
-    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
-      if (button->text() == "Stop") return dialog;
-    }
-  }
-  return nullptr;
-}
-
-void ClickStop(QDialog* progress) {
-  for (QPushButton* button : progress->findChildren<QPushButton*>()) {
-    if (button->text() == "Stop") button->click();
-  }
-}
 
 std::vector<std::string> LabelsOf(QWidget* window) {
   std::vector<std::string> texts;
@@ -167,7 +148,7 @@ class LongCommands : public ::testing::Test {
     running.frame().sendCommand(kTrain);
     ASSERT_EQ(kv_OpenOutputFile(), 0);
     running.choose("File", "New");
-    documentWindow = dynamic_cast<editor::tamrixWindow*>(running.frame().client().activeChild()->client());
+    documentWindow = ActiveDocument(running);
     document = platform::widgetOf(*documentWindow);
     QTest::keyClicks(document, "unsaved");
     running.settle();

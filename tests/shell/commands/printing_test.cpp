@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QtMath>
@@ -80,11 +79,6 @@ std::vector<std::string> NonEmptyLines(const std::string& text) {
     if (!line.empty()) lines.push_back(line);
   }
   return lines;
-}
-
-editor::tamrixWindow* ActiveDocument(RunningApp& running) {
-  platform::MdiChild* child = running.frame().client().activeChild();
-  return child != nullptr ? dynamic_cast<editor::tamrixWindow*>(child->client()) : nullptr;
 }
 
 // The lines a page of the printer holds in the display font of a new document.
@@ -251,12 +245,10 @@ TEST(Printing, ALongPrintRunShowsItsProgressAndStopRemovesItsFile) {
       }
       return;
     }
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* stop = window->isVisible() ? window->findChild<QPushButton*>() : nullptr;
-      if (stop == nullptr || stop->text() != "Stop") continue;
-      seen.push_back(window->findChild<QLabel*>()->text().toStdString());
+    if (QDialog* progress = ProgressWindow()) {
+      seen.push_back(progress->findChild<QLabel*>()->text().toStdString());
       printingToTheFile = std::filesystem::exists("long.pdf");
-      stop->click();
+      ClickStop(progress);
     }
   });
   driver.start(5);
@@ -501,13 +493,10 @@ TEST(PrintPreview, ALongPrintFromThePreviewIsStoppedAboveIt) {
   bool previewOpenAfterTheStop = false;
   QTimer driver;
   QObject::connect(&driver, &QTimer::timeout, [&] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* stop = window->isVisible() ? window->findChild<QPushButton*>() : nullptr;
-      if (stop != nullptr && stop->text() == "Stop") {
-        seen.push_back("progress");
-        stop->click();
-        return;
-      }
+    if (QDialog* progress = ProgressWindow()) {
+      seen.push_back("progress");
+      ClickStop(progress);
+      return;
     }
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
