@@ -20,13 +20,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "editor/window/tamrix_window.h"
+#include "editor_test_files.h"
 #include "engine/files/output_file.h"
 #include "engine/settings.h"
 #include "engine/store/pattern_store.h"
@@ -134,10 +134,7 @@ class PaintCounter : public QObject {
   QMainWindow* main_;
 };
 
-std::string Read(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using editor::test::ReadBytes;
 
 // The program with the 1023-class stroke set generated and trained, its
 // output file open, and an unsaved document that no command may cost.
@@ -184,7 +181,7 @@ void StopAtOnce(Watch& watch) {
 // seconds of work.
 constexpr int kScaledAndShifted = 23;
 std::string LongTrainingText() {
-  const std::string training = Read(engineSettings.trainingFileName);
+  const std::string training = ReadBytes(engineSettings.trainingFileName);
   std::string longer = training;
   const std::string vectors = training.substr(training.find("\r\n1387\r\n") + 8);
   for (int copy = 1; copy < 12; ++copy) longer += vectors;
@@ -225,7 +222,7 @@ TEST_F(LongCommands, ALongRecognitionShowsItsProgressPaintsAndStopsWithinHalfASe
   EXPECT_EQ(ProgressWindow(), nullptr);
   EXPECT_EQ(sizeList.Size(), storeSize) << "the store is intact";
   kv_CloseOutputFile();
-  EXPECT_NE(Read(engineSettings.outputFileName).find(" ---------------------------- "), std::string::npos)
+  EXPECT_NE(ReadBytes(engineSettings.outputFileName).find(" ---------------------------- "), std::string::npos)
       << "the lines written so far";
 
   // The program goes on: the typed text never reached the document, and
