@@ -87,7 +87,6 @@ int LinesPerPrinterPage(platform::Printer& printer) {
   return LinesPerPageOf(printer.pageSizeInScreenPixels().height, metrics.height + metrics.externalLeading);
 }
 
-// A document of the lines "line 1" to "line n" (or another stem before the numbers).
 // Accepts the print dialog as a user does who types the file to print to.
 void AcceptPrintingTo(QDialog* dialog, const std::string& file) {
   if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
@@ -96,6 +95,7 @@ void AcceptPrintingTo(QDialog* dialog, const std::string& file) {
   dialog->accept();
 }
 
+// A document of the lines "line 1" to "line n" (or another stem before the numbers).
 std::vector<std::string> OpenNumberedDocument(RunningApp& running, int n, const std::string& stem = "line ") {
   std::vector<std::string> lines;
   std::string text;
@@ -108,6 +108,11 @@ std::vector<std::string> OpenNumberedDocument(RunningApp& running, int n, const 
   running.app().OpenDocument("doc.txt");
   running.settle();
   return lines;
+}
+
+// A document of 1500 printer pages, whose print run lasts long enough for its progress window.
+void OpenLongDocument(RunningApp& running) {
+  OpenNumberedDocument(running, 1500 * LinesPerPrinterPage(running.app().ThePrinter()));
 }
 
 TEST(Printing, AThreePageDocumentPrintsToAPdfFileOfThreePagesHoldingItsLines) {
@@ -230,8 +235,7 @@ TEST(Printing, APrintRunStoppedOnItsWayLeavesNoFile) {
 // the run and removes the file printed to.
 TEST(Printing, ALongPrintRunShowsItsProgressAndStopRemovesItsFile) {
   RunningApp running;
-  platform::Printer& printer = running.app().ThePrinter();
-  OpenNumberedDocument(running, 1500 * LinesPerPrinterPage(printer));
+  OpenLongDocument(running);
   std::vector<std::string> seen;
   bool printingToTheFile = false;
   QTimer driver;
@@ -485,8 +489,7 @@ TEST(Printing, ThePrintDialogProposesTheDocumentsNameAsItsPdfFile) {
 // above the preview and takes Stop; the preview stays open after it.
 TEST(PrintPreview, ALongPrintFromThePreviewIsStoppedAboveIt) {
   RunningApp running;
-  platform::Printer& printer = running.app().ThePrinter();
-  OpenNumberedDocument(running, 1500 * LinesPerPrinterPage(printer));
+  OpenLongDocument(running);
   std::vector<std::string> seen;
   QPointer<QWidget> preview;
   bool printClicked = false;
