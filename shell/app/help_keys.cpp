@@ -48,12 +48,6 @@ void tamrixApp::CmHelpContents() { HelpUsed = ShowHelp(platform::HelpRequest::Co
 
 void tamrixApp::CmHelpUsing() { HelpUsed = ShowHelp(platform::HelpRequest::HelpOnHelp); }
 
-bool tamrixApp::MayClose() {
-  if (!work_ || !work_->Working()) return true;
-  work_->AskToStopForClose();
-  return false;
-}
-
 bool tamrixApp::CanClose() {
   if (HelpUsed) ShowHelp(platform::HelpRequest::Quit);
   return true;

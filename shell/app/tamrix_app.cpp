@@ -65,6 +65,12 @@ int tamrixApp::Run() {
   return run();
 }
 
+bool tamrixApp::MayClose() {
+  if (!work_ || !work_->Working()) return true;
+  work_->AskToStopForClose();
+  return false;
+}
+
 void tamrixApp::EndWithException(const std::string& text) {
   ShowException(text);
   quit(-1);

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -21,13 +20,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "editor/window/tamrix_window.h"
+#include "editor_test_files.h"
 #include "engine/files/output_file.h"
 #include "engine/settings.h"
 #include "engine/store/pattern_store.h"
@@ -49,24 +48,6 @@ constexpr int kRetrain = 343;
 constexpr int kThreeNeuronsBest = 484;
 constexpr int kOneNeuronBest = 345;
 constexpr int kRun = 341;
-
-// The progress window while it is up.
-QDialog* ProgressWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QDialog*>(widget);
-    if (dialog == nullptr || !dialog->isVisible()) continue;
-    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
-      if (button->text() == "Stop") return dialog;
-    }
-  }
-  return nullptr;
-}
-
-void ClickStop(QDialog* progress) {
-  for (QPushButton* button : progress->findChildren<QPushButton*>()) {
-    if (button->text() == "Stop") button->click();
-  }
-}
 
 std::vector<std::string> LabelsOf(QWidget* window) {
   std::vector<std::string> texts;
@@ -153,10 +134,7 @@ class PaintCounter : public QObject {
   QMainWindow* main_;
 };
 
-std::string Read(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using editor::test::ReadBytes;
 
 // The program with the 1023-class stroke set generated and trained, its
 // output file open, and an unsaved document that no command may cost.
@@ -167,7 +145,7 @@ class LongCommands : public ::testing::Test {
     running.frame().sendCommand(kTrain);
     ASSERT_EQ(kv_OpenOutputFile(), 0);
     running.choose("File", "New");
-    documentWindow = dynamic_cast<editor::tamrixWindow*>(running.frame().client().activeChild()->client());
+    documentWindow = ActiveDocument(running);
     document = platform::widgetOf(*documentWindow);
     QTest::keyClicks(document, "unsaved");
     running.settle();
@@ -203,7 +181,7 @@ void StopAtOnce(Watch& watch) {
 // seconds of work.
 constexpr int kScaledAndShifted = 23;
 std::string LongTrainingText() {
-  const std::string training = Read(engineSettings.trainingFileName);
+  const std::string training = ReadBytes(engineSettings.trainingFileName);
   std::string longer = training;
   const std::string vectors = training.substr(training.find("\r\n1387\r\n") + 8);
   for (int copy = 1; copy < 12; ++copy) longer += vectors;
@@ -244,7 +222,7 @@ TEST_F(LongCommands, ALongRecognitionShowsItsProgressPaintsAndStopsWithinHalfASe
   EXPECT_EQ(ProgressWindow(), nullptr);
   EXPECT_EQ(sizeList.Size(), storeSize) << "the store is intact";
   kv_CloseOutputFile();
-  EXPECT_NE(Read(engineSettings.outputFileName).find(" ---------------------------- "), std::string::npos)
+  EXPECT_NE(ReadBytes(engineSettings.outputFileName).find(" ---------------------------- "), std::string::npos)
       << "the lines written so far";
 
   // The program goes on: the typed text never reached the document, and

@@ -6,9 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -31,10 +29,6 @@ constexpr int kRealPlusLinear = 555;
 constexpr int kShowResults = 553;
 constexpr int kCounterTraining = 531;
 
-editor::tamrixWindow* ActiveDocument(RunningApp& running) {
-  return dynamic_cast<editor::tamrixWindow*>(running.frame().client().activeChild()->client());
-}
-
 std::string TextOf(editor::tamrixWindow* window) {
   const editor::LineStore& lines = window->GetDocument().Lines();
   std::string text;
@@ -45,18 +39,13 @@ std::string TextOf(editor::tamrixWindow* window) {
 // Sends the command with every allocation of at least `bytes` failing and
 // returns the boxes it showed.
 std::vector<BoxSeen> SendFailing(RunningApp& running, int command, std::size_t bytes) {
-  std::vector<BoxSeen> boxes;
-  QTimer answer;
-  QObject::connect(&answer, &QTimer::timeout, [&boxes] {
-    if (QWidget* modal = QApplication::activeModalWidget()) boxes.push_back(ReadAndAnswer(modal, QMessageBox::Ok));
+  return BoxesAnsweredOk([&] {
+    {
+      const auto failing = FailingAllocations::OfAtLeast(bytes);
+      running.frame().sendCommand(command);
+    }
+    running.settle();
   });
-  answer.start(5);
-  {
-    const auto failing = FailingAllocations::OfAtLeast(bytes);
-    running.frame().sendCommand(command);
-  }
-  running.settle();
-  return boxes;
 }
 
 class OutOfMemory : public ::testing::Test {

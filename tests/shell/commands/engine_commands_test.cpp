@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "case_directory.h"
+#include "editor_test_files.h"
 #include "engine/files/data_file_tests.h"
 #include "engine/files/output_file.h"
 #include "engine/settings.h"
@@ -27,10 +28,7 @@ const std::string kDistribution = "*\noutputs\n*\n4 4\n1000 0010\n0011 0010\n";
 
 void Write(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
 
-std::string Read(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using editor::test::ReadBytes;
 
 class EngineCommandsTest : public ::testing::Test {
  protected:
@@ -161,7 +159,7 @@ TEST_F(EngineCommandsTest, AnOutputFileOpenedTwiceStaysUsableAndLaterRecognition
   Run(233);
   Run(344);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Information|Recognition end! "});
-  EXPECT_NE(Read("example1.dat").find("1100000000"), std::string::npos);
+  EXPECT_NE(ReadBytes("example1.dat").find("1100000000"), std::string::npos);
 }
 
 TEST_F(EngineCommandsTest, DataFilesKeepTheOpenOutputFileUnderItsNameAndReopenUnderANewOne) {
@@ -175,17 +173,17 @@ TEST_F(EngineCommandsTest, DataFilesKeepTheOpenOutputFileUnderItsNameAndReopenUn
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(outputFile.isOpen() && outputFile.usable());
   outputFile.flush();
-  EXPECT_EQ(Read("example1.dat"), "kept") << "the open file is left untouched";
+  EXPECT_EQ(ReadBytes("example1.dat"), "kept") << "the open file is left untouched";
 
   ui.script = TypeIntoDialog({"example1.trn", "example1.rtn", "example1.rec", "second.dat", "example1.usd"});
   Run(330);
   EXPECT_EQ(Boxes().back(), kReady);
   EXPECT_EQ(outputFile.path(), "second.dat");
-  EXPECT_EQ(Read("example1.dat"), "kept") << "the old file is closed with what it held";
+  EXPECT_EQ(ReadBytes("example1.dat"), "kept") << "the old file is closed with what it held";
   Run(344);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Information|Recognition end! "});
   kv_CloseOutputFile();
-  EXPECT_FALSE(Read("second.dat").empty());
+  EXPECT_FALSE(ReadBytes("second.dat").empty());
 }
 
 TEST_F(EngineCommandsTest, DataFilesCancelledWithTheOutputFileClosedTruncateItAndAFailedOpenSaysSo) {
@@ -194,7 +192,7 @@ TEST_F(EngineCommandsTest, DataFilesCancelledWithTheOutputFileClosedTruncateItAn
   EXPECT_EQ(ui.dialogsRun, std::vector<int>{120});
   EXPECT_EQ(Boxes(), std::vector<std::string>{kReady});
   outputFile.flush();
-  EXPECT_EQ(Read("example1.dat"), "");
+  EXPECT_EQ(ReadBytes("example1.dat"), "");
 
   ui.script = TypeIntoDialog({"", "", "", "no/such/dir/out.dat", ""});
   Run(330);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -77,14 +76,8 @@ TEST_F(EngineStop, EveryCommandTheFrameRoutesEndsWithTheStopOfItsEngineOperation
     }
   });
   engine::limitStoreGrowth(4);
-  std::vector<BoxSeen> seen;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&seen] {
-    if (QWidget* modal = QApplication::activeModalWidget()) seen.push_back(ReadAndAnswer(modal, 0x400 /* Ok */));
-  });
-  closer.start(10);
-  EXPECT_TRUE(running.frame().sendCommand(kTrainLikeACommand));
-  closer.stop();
+  std::vector<BoxSeen> seen =
+      BoxesAnsweredOk([&running] { EXPECT_TRUE(running.frame().sendCommand(kTrainLikeACommand)); });
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].text, kStopText);
   EXPECT_TRUE(sizeList.IsEmpty());
@@ -93,11 +86,10 @@ TEST_F(EngineStop, EveryCommandTheFrameRoutesEndsWithTheStopOfItsEngineOperation
 
   // With room in the store the same command trains and shows nothing.
   engine::limitStoreGrowth(DCharList::kMaxValues);
-  seen.clear();
-  closer.start(10);
-  EXPECT_TRUE(running.frame().sendCommand(kTrainLikeACommand));
-  running.settle();
-  closer.stop();
+  seen = BoxesAnsweredOk([&running] {
+    EXPECT_TRUE(running.frame().sendCommand(kTrainLikeACommand));
+    running.settle();
+  });
   EXPECT_TRUE(seen.empty());
   EXPECT_FALSE(sizeList.IsEmpty());
 }
@@ -114,14 +106,8 @@ TEST_F(EngineStop, AnOutputFileThatCannotBeWrittenStopsTheRecognitionWithItsReas
   ASSERT_EQ(kv_train(0), 0);
   engineSettings.outputFileName = "/dev/full";
   ASSERT_EQ(kv_OpenOutputFile(), 0);
-  std::vector<BoxSeen> seen;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&seen] {
-    if (QWidget* modal = QApplication::activeModalWidget()) seen.push_back(ReadAndAnswer(modal, 0x400 /* Ok */));
-  });
-  closer.start(10);
-  EXPECT_TRUE(running.frame().sendCommand(kGeneralAll));
-  closer.stop();
+  const std::vector<BoxSeen> seen =
+      BoxesAnsweredOk([&running] { EXPECT_TRUE(running.frame().sendCommand(kGeneralAll)); });
   kv_CloseOutputFile();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].caption, "Information");

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "case_directory.h"
+#include "editor_test_files.h"
 #include "engine/files/output_file.h"
 #include "engine/settings.h"
 #include "examples/settings.h"
@@ -19,10 +19,7 @@
 
 namespace {
 
-std::string Contents(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using editor::test::ReadBytes;
 
 // Generators that record their call and return the result set for them.
 struct FakeGenerators {
@@ -165,7 +162,7 @@ TEST_F(ExampleCommandsTest, TheMarkovChainResetsFirstSoThatItsBreaksStayAndTheDy
   EXPECT_EQ(engineSettings.symmetryStart, -1);
   EXPECT_EQ(engineSettings.symmetryType, 0) << "the reset's, left alone by the chain";
   EXPECT_EQ(services.records().BreakerParams.Line2Start, "35") << "RunDialog 435 shows them";
-  EXPECT_EQ(Contents("example1.usd").rfind(" * \r\n Markov chain prediction ", 0), 0u);
+  EXPECT_EQ(ReadBytes("example1.usd").rfind(" * \r\n Markov chain prediction ", 0), 0u);
 
   ui.documents.clear();
   engineSettings.trainingFileName = "mine.trn";
@@ -174,20 +171,20 @@ TEST_F(ExampleCommandsTest, TheMarkovChainResetsFirstSoThatItsBreaksStayAndTheDy
   EXPECT_EQ(ui.documents, (Texts{"example1.rec", "mine.usd", "mine.trn"}));
   EXPECT_EQ(engineSettings.line2Start, 21);
   EXPECT_EQ(engineSettings.lineWidth, 21);
-  EXPECT_EQ(Contents("mine.trn").rfind(" * \r\n Dynamic System prediction ", 0), 0u);
+  EXPECT_EQ(ReadBytes("mine.trn").rfind(" * \r\n Dynamic System prediction ", 0), 0u);
 }
 
 TEST_F(ExampleCommandsTest, TheDistributionCommandWritesTheDefaultTextOnlyIntoAMissingFile) {
   std::ofstream("example1.usd") << "mine";
   Run(405);
-  EXPECT_EQ(Contents("example1.usd"), "mine");
+  EXPECT_EQ(ReadBytes("example1.usd"), "mine");
   std::filesystem::create_directory("folder.usd");
   engineSettings.distributionFileName = "folder.usd";
   Run(405);
   EXPECT_TRUE(std::filesystem::is_directory("folder.usd"));
   engineSettings.distributionFileName = "new.usd";
   Run(405);
-  EXPECT_EQ(Contents("new.usd").substr(0, 35), "*\r\n\r\nUser Distribution Data File \r\n");
+  EXPECT_EQ(ReadBytes("new.usd").substr(0, 35), "*\r\n\r\nUser Distribution Data File \r\n");
   EXPECT_EQ(ui.documents, (Texts{"example1.usd", "folder.usd", "new.usd"}));
   EXPECT_TRUE(ui.boxes.empty());
 }
@@ -196,7 +193,7 @@ TEST_F(ExampleCommandsTest, TheXorCommandsWriteAndOpenTheirSets) {
   Run(412);
   EXPECT_EQ(ui.documents, (Texts{"example1.rec", "example1.rtn", "example1.trn"}));
   EXPECT_EQ(BoxTexts(), (Texts{"New output file is ready!"}));
-  EXPECT_EQ(Contents("example1.rtn"), " * No retraining file is necessary for XOR3  * \r\n\r\n 8 \r\n 00000000");
+  EXPECT_EQ(ReadBytes("example1.rtn"), " * No retraining file is necessary for XOR3  * \r\n\r\n 8 \r\n 00000000");
 }
 
 TEST_F(ExampleCommandsTest, TheParameterCommandsSetUpAfterCancelToo) {
@@ -273,7 +270,7 @@ TEST_F(ExampleCommandsTest, AnImageSetPointsTheNamesAtItsSuppliedFilesAndOpensIt
   EXPECT_EQ(engineSettings.outputFileName, "img50x50.dat");
   EXPECT_EQ(engineSettings.distributionFileName, "example1.usd");
   EXPECT_TRUE(outputFile.isOpen());
-  EXPECT_EQ(Contents("img50x50.dat"), "") << "truncated";
+  EXPECT_EQ(ReadBytes("img50x50.dat"), "") << "truncated";
   EXPECT_EQ(ui.documents, (Texts{"img50x50.rec", "img50x50.rtn", "img50x50.trn"}));
   EXPECT_EQ(BoxTexts(), (Texts{"New output file is ready!", "Image recognition: ZEKWIN is initialized"}));
   EXPECT_EQ(engineSettings.symmetryEnd, 2549);
@@ -286,7 +283,7 @@ TEST_F(ExampleCommandsTest, AnImageSetPointsTheNamesAtItsSuppliedFilesAndOpensIt
   EXPECT_TRUE(outputFile.usable());
   EXPECT_EQ(BoxTexts(), (Texts{"Image recognition: ZEKWIN is initialized"}));
   kv_CloseOutputFile();
-  EXPECT_EQ(Contents("img50x50.dat"), "kept");
+  EXPECT_EQ(ReadBytes("img50x50.dat"), "kept");
 }
 
 TEST_F(ExampleCommandsTest, AnImageSetWhoseOutputFileCannotOpenSaysSoAndGoesOn) {

@@ -3,19 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "case_directory.h"
+#include "editor_test_files.h"
 #include "engine/files/output_file.h"
 #include "engine/settings.h"
 
 namespace {
 
-std::string Contents(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using editor::test::ReadBytes;
 
 class OutputFileReopening : public ::testing::Test {
  protected:
@@ -39,7 +36,7 @@ TEST_F(OutputFileReopening, KeepsAFileOpenUnderTheSameNameWithWhatItHolds) {
   EXPECT_TRUE(outputFile.usable());
   outputFile.write("more");
   kv_CloseOutputFile();
-  EXPECT_EQ(Contents("results.dat"), "gathered more");
+  EXPECT_EQ(ReadBytes("results.dat"), "gathered more");
 }
 
 TEST_F(OutputFileReopening, ClosesTheOldFileAndOpensTheNewName) {
@@ -48,7 +45,7 @@ TEST_F(OutputFileReopening, ClosesTheOldFileAndOpensTheNewName) {
   EXPECT_EQ(KeepOrReopenOutputFile(), OutputFileState::openedAnew);
   EXPECT_EQ(outputFile.path(), "new.dat");
   EXPECT_TRUE(outputFile.usable());
-  EXPECT_EQ(Contents("old.dat"), "kept");
+  EXPECT_EQ(ReadBytes("old.dat"), "kept");
 }
 
 TEST_F(OutputFileReopening, OpensAClosedFile) {
@@ -56,7 +53,7 @@ TEST_F(OutputFileReopening, OpensAClosedFile) {
   engineSettings.outputFileName = "results.dat";
   EXPECT_EQ(KeepOrReopenOutputFile(), OutputFileState::openedAnew);
   EXPECT_TRUE(outputFile.usable());
-  EXPECT_EQ(Contents("results.dat"), "");
+  EXPECT_EQ(ReadBytes("results.dat"), "");
 }
 
 TEST_F(OutputFileReopening, AFreshFileTruncatesTheOpenOneAndStaysUsable) {
@@ -65,7 +62,7 @@ TEST_F(OutputFileReopening, AFreshFileTruncatesTheOpenOneAndStaysUsable) {
   EXPECT_TRUE(outputFile.usable());
   outputFile.write("new run");
   kv_CloseOutputFile();
-  EXPECT_EQ(Contents("results.dat"), "new run");
+  EXPECT_EQ(ReadBytes("results.dat"), "new run");
 }
 
 TEST_F(OutputFileReopening, ANameThatCannotBeCreatedFailsBothWays) {

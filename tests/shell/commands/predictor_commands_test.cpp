@@ -4,12 +4,12 @@
 
 #include <QMessageBox>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "editor_test_files.h"
 #include "platform/windows/control_bar.h"
 #include "platform/windows/mdi_frame.h"
 #include "prediction/settings.h"
@@ -19,10 +19,7 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-std::string Read(const std::string& name) {
-  std::ifstream file(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
+using editor::test::ReadBytes;
 
 // One variable alternating between 0 and 11: every mode predicts 11 at trend 2.
 const std::string alternating = "* alternating *\r\n1\r\n0 11 0 11 0\r\n";
@@ -72,21 +69,21 @@ TEST(PredictorCommands, EachEncoderFamilyPredictsIntoADocumentWindow) {
 
   running.choose("Real", "+ Linear");
   EXPECT_EQ(running.documentTitles(), (Items{"example2b.txt"}));
-  EXPECT_EQ(Read("example2b.txt"), Report("11.495", "32", "0.605"));
+  EXPECT_EQ(ReadBytes("example2b.txt"), Report("11.495", "32", "0.605"));
 
   running.choose("Integer", "0 Linear Enumerative");
-  EXPECT_EQ(Read("example2b.txt"), Report("11", "32", "0.605"));
+  EXPECT_EQ(ReadBytes("example2b.txt"), Report("11", "32", "0.605"));
   EXPECT_EQ(predictionSettings.lastRunCode, 15);
 
   platform::ControlBar& bar = running.frame().controlBar();
   bar.click(9);  // "+ Exponential"
   running.settle();
   EXPECT_EQ(predictionSettings.lastRunCode, 4);
-  EXPECT_EQ(Read("example2b.txt"), Report("11.495", "16", "0.60495"));
+  EXPECT_EQ(ReadBytes("example2b.txt"), Report("11.495", "16", "0.60495"));
   EXPECT_EQ(running.documentTitles().size(), 3u);
 
   running.choose("3-Average", "+ Real Linear");
-  EXPECT_EQ(Read("example2b.txt"), "11.495  32  \r\n0.605  32  \r\n11.495  32  \r\n");
+  EXPECT_EQ(ReadBytes("example2b.txt"), "11.495  32  \r\n0.605  32  \r\n11.495  32  \r\n");
   EXPECT_EQ(running.documentTitles().size(), 4u);
 }
 
@@ -120,7 +117,7 @@ TEST(PredictorCommands, TheExponentialAverageItemsTabulateGrownValues) {
   predictionSettings.trend = 2;
   running.choose("3-Average", "+ Real Exponential");
   EXPECT_EQ(predictionSettings.lastRunCode, 304);
-  EXPECT_EQ(Read("example2b.txt"), "11.495  16  \r\n69.6433  32  \r\n8005.46  16  \r\n");
+  EXPECT_EQ(ReadBytes("example2b.txt"), "11.495  16  \r\n69.6433  32  \r\n8005.46  16  \r\n");
   EXPECT_EQ(running.documentTitles(), (Items{"example2b.txt"}));
 }
 
@@ -157,7 +154,7 @@ TEST(PredictorCommands, APredictionAfterDataFilesClosesTheOutputFileTheEngineCom
             (Items{"dialog", "New output file is ready!"}));
   EXPECT_TRUE(BoxesShownBy([&running] { running.choose("Real", "+ Linear"); }).empty());
   EXPECT_EQ(running.documentTitles(), (Items{"example2b.txt"}));
-  EXPECT_EQ(Read("example2b.txt"), Report("11.495", "32", "0.605"));
+  EXPECT_EQ(ReadBytes("example2b.txt"), Report("11.495", "32", "0.605"));
   EXPECT_EQ(BoxesShownBy([&running] { running.frame().sendCommand(341); }),
             (Items{" The Output File is not opened "}));
 }
@@ -170,7 +167,7 @@ TEST(PredictorCommands, DataTestOpensTheEchoAfterAnInvalidCharacter) {
                    [&running] { running.choose("Data", "Test"); });
   EXPECT_EQ(seen.text, "Input File: Invalid Character (other than integers and real numbers) ");
   EXPECT_EQ(running.documentTitles(), (Items{"error.tmp"}));
-  EXPECT_TRUE(Read("error.tmp").ends_with("0 11 x"));
+  EXPECT_TRUE(ReadBytes("error.tmp").ends_with("0 11 x"));
 
   RunningApp::writeFile("example2a.txt", alternating);
   WhenModalAppears([&seen](QWidget* modal) { seen = ReadAndAnswer(modal, QMessageBox::Ok); },
@@ -194,7 +191,7 @@ TEST(PredictorCommands, AnExampleLinksItsFileAndKeepsTheInputChoice) {
   // file, and says that there is no input to predict.
   EXPECT_EQ(BoxesShownBy([&running] { running.choose("Real", "+ Linear"); }),
             (Items{"Please Test Your Input File \n Click: Initialization/Test Data File "}));
-  EXPECT_EQ(Read("example2b.txt"), "");
+  EXPECT_EQ(ReadBytes("example2b.txt"), "");
 }
 
 TEST(PredictorCommands, TheCash3BatchExampleRunsOverTheFilesThatExist) {
@@ -208,7 +205,7 @@ TEST(PredictorCommands, TheCash3BatchExampleRunsOverTheFilesThatExist) {
   EXPECT_EQ(running.documentTitles(), (Items{"batch.txt", "example2b.txt"}));
   EXPECT_EQ(predictionSettings.trend, 4);
   EXPECT_EQ(running.app().Records().PredictParams.Trend, "4");
-  const std::string results = Read("example2b.txt");
+  const std::string results = ReadBytes("example2b.txt");
   EXPECT_NE(results.find("Input file: cash3\\D_ch3X.txt\r\n"), std::string::npos);
   EXPECT_NE(results.find("Input file: cash3\\D_ch3Y.txt\r\n"), std::string::npos);
 }
@@ -222,7 +219,7 @@ TEST(PredictorCommands, BatchSaveWarnsOfANameWithBlanksAndStillWritesTheFile) {
   EXPECT_EQ(seen.caption, "Information");
   EXPECT_NE(seen.text.find("\"my results.txt\""), std::string::npos) << seen.text;
   EXPECT_EQ(running.documentTitles(), (Items{"batch.txt"}));
-  EXPECT_NE(Read("batch.txt").find("\tmy results.txt\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes("batch.txt").find("\tmy results.txt\r\n"), std::string::npos);
 }
 
 TEST(PredictorCommands, BatchOpenWithoutABatchFileSaysSo) {

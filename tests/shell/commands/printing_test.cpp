@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QtMath>
@@ -82,18 +81,12 @@ std::vector<std::string> NonEmptyLines(const std::string& text) {
   return lines;
 }
 
-editor::tamrixWindow* ActiveDocument(RunningApp& running) {
-  platform::MdiChild* child = running.frame().client().activeChild();
-  return child != nullptr ? dynamic_cast<editor::tamrixWindow*>(child->client()) : nullptr;
-}
-
 // The lines a page of the printer holds in the display font of a new document.
 int LinesPerPrinterPage(platform::Printer& printer) {
   const platform::TextMetrics metrics = platform::Font(editor::DefaultDisplayFont()).metrics();
   return LinesPerPageOf(printer.pageSizeInScreenPixels().height, metrics.height + metrics.externalLeading);
 }
 
-// A document of the lines "line 1" to "line n" (or another stem before the numbers).
 // Accepts the print dialog as a user does who types the file to print to.
 void AcceptPrintingTo(QDialog* dialog, const std::string& file) {
   if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
@@ -102,6 +95,7 @@ void AcceptPrintingTo(QDialog* dialog, const std::string& file) {
   dialog->accept();
 }
 
+// A document of the lines "line 1" to "line n" (or another stem before the numbers).
 std::vector<std::string> OpenNumberedDocument(RunningApp& running, int n, const std::string& stem = "line ") {
   std::vector<std::string> lines;
   std::string text;
@@ -114,6 +108,11 @@ std::vector<std::string> OpenNumberedDocument(RunningApp& running, int n, const 
   running.app().OpenDocument("doc.txt");
   running.settle();
   return lines;
+}
+
+// A document of 1500 printer pages, whose print run lasts long enough for its progress window.
+void OpenLongDocument(RunningApp& running) {
+  OpenNumberedDocument(running, 1500 * LinesPerPrinterPage(running.app().ThePrinter()));
 }
 
 TEST(Printing, AThreePageDocumentPrintsToAPdfFileOfThreePagesHoldingItsLines) {
@@ -236,8 +235,7 @@ TEST(Printing, APrintRunStoppedOnItsWayLeavesNoFile) {
 // the run and removes the file printed to.
 TEST(Printing, ALongPrintRunShowsItsProgressAndStopRemovesItsFile) {
   RunningApp running;
-  platform::Printer& printer = running.app().ThePrinter();
-  OpenNumberedDocument(running, 1500 * LinesPerPrinterPage(printer));
+  OpenLongDocument(running);
   std::vector<std::string> seen;
   bool printingToTheFile = false;
   QTimer driver;
@@ -251,12 +249,10 @@ TEST(Printing, ALongPrintRunShowsItsProgressAndStopRemovesItsFile) {
       }
       return;
     }
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* stop = window->isVisible() ? window->findChild<QPushButton*>() : nullptr;
-      if (stop == nullptr || stop->text() != "Stop") continue;
-      seen.push_back(window->findChild<QLabel*>()->text().toStdString());
+    if (QDialog* progress = ProgressWindow()) {
+      seen.push_back(progress->findChild<QLabel*>()->text().toStdString());
       printingToTheFile = std::filesystem::exists("long.pdf");
-      stop->click();
+      ClickStop(progress);
     }
   });
   driver.start(5);
@@ -493,21 +489,17 @@ TEST(Printing, ThePrintDialogProposesTheDocumentsNameAsItsPdfFile) {
 // above the preview and takes Stop; the preview stays open after it.
 TEST(PrintPreview, ALongPrintFromThePreviewIsStoppedAboveIt) {
   RunningApp running;
-  platform::Printer& printer = running.app().ThePrinter();
-  OpenNumberedDocument(running, 1500 * LinesPerPrinterPage(printer));
+  OpenLongDocument(running);
   std::vector<std::string> seen;
   QPointer<QWidget> preview;
   bool printClicked = false;
   bool previewOpenAfterTheStop = false;
   QTimer driver;
   QObject::connect(&driver, &QTimer::timeout, [&] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* stop = window->isVisible() ? window->findChild<QPushButton*>() : nullptr;
-      if (stop != nullptr && stop->text() == "Stop") {
-        seen.push_back("progress");
-        stop->click();
-        return;
-      }
+    if (QDialog* progress = ProgressWindow()) {
+      seen.push_back("progress");
+      ClickStop(progress);
+      return;
     }
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {

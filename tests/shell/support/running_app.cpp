@@ -3,14 +3,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <fstream>
 
+#include "editor/window/tamrix_window.h"
 #include "platform/windows/mdi_frame.h"
 #include "platform/windows/mdi_frame_qt.h"
 #include "private_settings.h"
@@ -94,6 +97,11 @@ void RunningApp::writeFile(const std::string& fileName, const std::string& conte
   std::ofstream(fileName, std::ios::binary) << contents;
 }
 
+editor::tamrixWindow* ActiveDocument(RunningApp& running) {
+  platform::MdiChild* child = running.frame().client().activeChild();
+  return child != nullptr ? dynamic_cast<editor::tamrixWindow*>(child->client()) : nullptr;
+}
+
 void WhenModalAppears(const std::function<void(QWidget*)>& onModal, const std::function<void()>& act) {
   WhenModalsAppear({onModal}, act);
 }
@@ -130,4 +138,32 @@ BoxSeen ReadAndAnswer(QWidget* modal, int button) {
     box->close();
   }
   return seen;
+}
+
+std::vector<BoxSeen> BoxesAnsweredOk(const std::function<void()>& act) {
+  std::vector<BoxSeen> boxes;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+    if (QWidget* modal = QApplication::activeModalWidget()) boxes.push_back(ReadAndAnswer(modal, QMessageBox::Ok));
+  });
+  answer.start(10);
+  act();
+  return boxes;
+}
+
+QDialog* ProgressWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog == nullptr || !dialog->isVisible()) continue;
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      if (button->text() == "Stop") return dialog;
+    }
+  }
+  return nullptr;
+}
+
+void ClickStop(QDialog* progress) {
+  for (QPushButton* button : progress->findChildren<QPushButton*>()) {
+    if (button->text() == "Stop") button->click();
+  }
 }

@@ -10,10 +10,14 @@
 #include "case_directory.h"
 #include "shell/app/tamrix_app.h"
 
+class QDialog;
 class QMainWindow;
 class QMenu;
 class QMessageBox;
 class QWidget;
+namespace editor {
+class tamrixWindow;
+}  // namespace editor
 
 // The real application with its main window up, in a fresh empty current
 // directory named after the running test case.
@@ -47,6 +51,9 @@ class RunningApp {
   std::unique_ptr<tamrixApp> app_;
 };
 
+// The editor window of the active document; nullptr when there is none.
+editor::tamrixWindow* ActiveDocument(RunningApp& running);
+
 // Runs `act` with a modal window open: `onModal` gets the window as soon as
 // it appears (driven by a timer) and must close it.
 void WhenModalAppears(const std::function<void(QWidget*)>& onModal, const std::function<void()>& act);
@@ -61,3 +68,12 @@ struct BoxSeen {
   int icon = 0;     // QMessageBox::Icon
 };
 BoxSeen ReadAndAnswer(QWidget* modal, int button);
+
+// Runs `act` while every box that comes up is answered Ok (any other modal
+// window is closed); returns what each showed.
+std::vector<BoxSeen> BoxesAnsweredOk(const std::function<void()>& act);
+
+// The progress window of a command while it is up: a visible dialog with a
+// Stop button; nullptr when there is none.
+QDialog* ProgressWindow();
+void ClickStop(QDialog* progress);
