@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-// Classifying eight characters at once (SWAR): each function gives a word
-// whose bytes have their high bit set exactly where the byte of w is of the
-// class, and no other bits. Used where data files are scanned in bulk.
+// Classifying eight characters at once (SWAR): each classifying function
+// gives a word whose bytes have their high bit set exactly where the byte of
+// w is of the class, and no other bits; gatheredBytes packs such bytes, moved
+// down to bit 0, into one. Used where data files are scanned in bulk.
 namespace engine::byte_masks {
 
 inline constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
@@ -31,5 +32,9 @@ constexpr std::uint64_t blankBytes(std::uint64_t w) {
   const std::uint64_t control = (low + repeated(0x80 - '\t')) & ~(low + repeated(0x80 - '\r' - 1)) & ~w & kHigh;
   return zeroBytes(w ^ repeated(' ')) | control;
 }
+
+// A word whose bytes are 0 or 1 gathered into one byte: byte i of w (as
+// load() reads it on a little-endian machine) becomes bit i.
+constexpr std::uint64_t gatheredBytes(std::uint64_t w) { return w * 0x0102040810204080ull >> 56; }
 
 }  // namespace engine::byte_masks

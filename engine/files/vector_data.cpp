@@ -13,11 +13,6 @@ namespace {
 // Characters looked at in one step of the fast path.
 constexpr std::size_t kWindow = 64;
 
-// Times a word whose bytes are 0 or 1, gathers them into its top byte, byte i as bit i.
-constexpr std::uint64_t kGatherBytes = 0x0102040810204080ull;
-
-std::uint64_t gathered(std::uint64_t bytes) { return bytes * kGatherBytes >> 56; }
-
 // The digits at p up to the first other character, at most `most` and at most kWindow of them: how
 // many, and one bit per digit for its value. Reads the words at p that may hold them (little-endian).
 struct DigitRun {
@@ -33,8 +28,8 @@ DigitRun digitRun(const char* p, std::uint32_t most) {
     const std::uint64_t w = load(p + 8 * i);
     // '0' and '1' differ from 0x30 in bit 0 only, which is their value.
     const bool eightDigits = (w & repeated(0xfe)) == repeated('0');
-    const auto digits = eightDigits ? 8 : std::countr_one(gathered(digitBytes(w) >> 7));
-    run.ones |= (gathered(w & repeated(1)) & ((std::uint64_t{1} << digits) - 1)) << (8 * i);
+    const auto digits = eightDigits ? 8 : std::countr_one(gatheredBytes(digitBytes(w) >> 7));
+    run.ones |= (gatheredBytes(w & repeated(1)) & ((std::uint64_t{1} << digits) - 1)) << (8 * i);
     run.length += static_cast<std::uint32_t>(digits);
     if (!eightDigits) break;
   }

@@ -22,7 +22,7 @@ char packedOnes(const char* eight) {
   if constexpr (std::endian::native == std::endian::little) {
     using namespace byte_masks;
     const std::uint64_t ones = zeroBytes(load(eight) ^ repeated('1')) >> 7;  // 1 in each byte that was '1'
-    return static_cast<char>((ones * 0x0102040810204080ull) >> 56);
+    return static_cast<char>(gatheredBytes(ones));
   } else {
     unsigned bits = 0;
     for (int i = 0; i < 8; ++i) bits |= unsigned{eight[i] == '1'} << i;

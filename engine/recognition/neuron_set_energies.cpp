@@ -61,7 +61,7 @@ NeuronSetEnergies::NeuronSetEnergies(const SectionPatterns& patterns, std::int32
 
 void NeuronSetEnergies::useMasks(const std::vector<WeightedSet>& sets, std::size_t length) {
   bitOf_.assign(length, 0);
-  int bits = 0;  // at most 16 sets of at most 4 offsets
+  int bits = 0;  // at most kMostMaskedSets sets of at most kMaxSetSize offsets: 16 bits
   for (const WeightedSet& set : sets) {
     std::uint64_t mask = 0;
     for (int i = 0; i < set.count; ++i) {

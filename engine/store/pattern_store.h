@@ -52,7 +52,6 @@ class SetAsideStore {
   SetAsideStore(const SetAsideStore&) = delete;
   SetAsideStore& operator=(const SetAsideStore&) = delete;
 
-  bool empty() const { return sizes_.IsEmpty(); }
   std::size_t bytes() const { return sizes_.AllocatedBytes() + positions_.AllocatedBytes(); }
   // Makes the store what it was when set aside; what was stored since goes.
   void putBack();

@@ -148,12 +148,17 @@ struct FastScan {
   FastScan(std::int32_t length, int size)
       : vector(cutTo(length)), section{0, length}, sample(length, size, kFastSample) {}
 
+  // The best mode's energies of sets of `size`, built as the mode builds them.
+  engine::NeuronSetEnergies energiesOf(int size) const {
+    const engine::SectionPatterns patterns(
+        vector, section, {.maxInsideOnes = size, .maxInside = static_cast<std::uint32_t>(size)}, store);
+    return engine::NeuronSetEnergies(patterns, section.length, size, weights);
+  }
+
   // Seconds per candidate.
   double time(int size) const {
     const auto start = std::chrono::steady_clock::now();
-    const engine::SectionPatterns patterns(
-        vector, section, {.maxInsideOnes = size, .maxInside = static_cast<std::uint32_t>(size)}, store);
-    const engine::NeuronSetEnergies energies(patterns, section.length, size, weights);
+    const engine::NeuronSetEnergies energies = energiesOf(size);
     engine::BestState best;
     std::uint64_t candidates = 0;
     sample.forEach([&](std::span<const std::int32_t> offsets) {
@@ -222,10 +227,7 @@ class BruteScan {
 
 // The fast energies of the brute force's sample.
 std::vector<engine::Energy> fastEnergiesOfBruteSample(const FastScan& fast, int size) {
-  const engine::SectionPatterns patterns(fast.vector, fast.section,
-                                         {.maxInsideOnes = size, .maxInside = static_cast<std::uint32_t>(size)},
-                                         fast.store);
-  const engine::NeuronSetEnergies energies(patterns, fast.section.length, size, fast.weights);
+  const engine::NeuronSetEnergies energies = fast.energiesOf(size);
   std::vector<engine::Energy> result;
   Sample(fast.section.length, size, kBruteSample).forEach([&](std::span<const std::int32_t> offsets) {
     result.push_back(energies.of(offsets));

@@ -15,7 +15,6 @@
 //       10,000 output patterns of length 40, user-defined output.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <map>
 #include <random>
 #include <string>
@@ -29,6 +28,7 @@
 #include "engine_module.h"
 #include "heap_accounting.h"
 #include "passing_watcher.h"
+#include "process_time.h"
 #include "reference_drivers.h"
 #include "reference_files.h"
 #include "reference_output.h"
@@ -37,14 +37,6 @@
 namespace {
 
 using Driver = int (*)(int);
-
-// Processor time of this process, kernel time included (writing the output
-// file is part of a run), so that other load on the machine counts less.
-double processSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 struct Scenario {
   const char* name;
@@ -165,9 +157,9 @@ struct ModuleRuns {
   void run(const reference::ScratchEngineFiles& files, int result, const std::string& output) {
     withFirst_ = !withFirst_;
     for (const EngineModule* module : {withFirst_ ? &with : &without, withFirst_ ? &without : &with}) {
-      const double start = processSeconds();
+      const double start = process_time::seconds();
       const int moduleResult = runModule(*module, scenario_);
-      (module == &with ? withSeconds : withoutSeconds) += processSeconds() - start;
+      (module == &with ? withSeconds : withoutSeconds) += process_time::seconds() - start;
       alike = alike && moduleResult == result && files.engineOutput() == output;
     }
   }
@@ -203,9 +195,9 @@ const ReferenceRun& referenceRun(const Scenario& s) {
   ReferenceRun run;
   heap_accounting::resetPeak();
   const std::size_t base = heap_accounting::inUse();
-  const double start = processSeconds();
+  const double start = process_time::seconds();
   run.result = runReference(s);
-  run.seconds = processSeconds() - start;
+  run.seconds = process_time::seconds() - start;
   run.heapPeak = heap_accounting::peak() - base;
   run.output = files.referenceOutput();
   kv_ClearNetwork();
@@ -216,7 +208,7 @@ void benchmarkScenario(benchmark::State& state, const Scenario& s) {
   const ReferenceRun& expected = referenceRun(s);
   reference::ScratchEngineFiles files;
   prepare(s, files);
-  const std::size_t storeBytes = sizeList.AllocatedBytes() + neuronList.AllocatedBytes();
+  const std::size_t storeBytes = engine::storeBytes();
 
   ModuleRuns modules(s);
   const PassingWatcher watcher;
@@ -226,9 +218,9 @@ void benchmarkScenario(benchmark::State& state, const Scenario& s) {
   heap_accounting::resetPeak();
   const std::size_t base = heap_accounting::inUse();
   for (auto _ : state) {
-    const double start = processSeconds();
+    const double start = process_time::seconds();
     result = runFast(s);
-    fastSeconds += processSeconds() - start;
+    fastSeconds += process_time::seconds() - start;
     state.PauseTiming();
     modules.run(files, result, expected.output);
     state.ResumeTiming();

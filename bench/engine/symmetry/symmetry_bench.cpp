@@ -236,7 +236,7 @@ struct StoreTally {
     patterns += sizeList.Size();
     bytes += 4 * (std::int64_t{sizeList.Size()} + neuronList.Size());
     peakAllocatedBytes = std::max<std::int64_t>(
-        peakAllocatedBytes, static_cast<std::int64_t>(sizeList.AllocatedBytes() + neuronList.AllocatedBytes()));
+        peakAllocatedBytes, static_cast<std::int64_t>(engine::storeBytes()));
     const auto mix = [&](std::uint64_t value) { digest = (digest ^ value) * 1099511628211ull; };
     engine::forEachStoredPattern([&](std::span<const std::int32_t> positions) {
       mix(positions.size());

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +26,7 @@
 #include "engine_module.h"
 #include "heap_accounting.h"
 #include "passing_watcher.h"
+#include "process_time.h"
 #include "scratch_files.h"
 #include "training_data.h"
 
@@ -56,13 +56,6 @@ long plainRead(const std::string& path) {
   return ones;
 }
 
-// Processor time of this process, so that other load on the machine counts less.
-double processSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 double secondsOf(auto&& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
@@ -89,9 +82,9 @@ void BM_TrainVersusPlainRead(benchmark::State& state) {
   // Each module trains from an empty store, first and second by turns, so
   // that neither finds the machine the other left.
   const auto trainThrough = [](const EngineModule& module) {
-    const double start = processSeconds();
+    const double start = process_time::seconds();
     benchmark::DoNotOptimize(module.train(0));
-    const double seconds = processSeconds() - start;
+    const double seconds = process_time::seconds() - start;
     module.clearNetwork();
     return seconds;
   };
@@ -101,7 +94,7 @@ void BM_TrainVersusPlainRead(benchmark::State& state) {
     heap_accounting::resetPeak();
     const std::size_t base = heap_accounting::inUse();
     const double seconds = secondsOf([] { benchmark::DoNotOptimize(kv_train(0)); });
-    const double storeBytes = static_cast<double>(sizeList.AllocatedBytes() + neuronList.AllocatedBytes());
+    const double storeBytes = static_cast<double>(engine::storeBytes());
     // Over its own store, the old store was on the heap before the training started.
     const double held = static_cast<double>(heap_accounting::peak() - base) + (overOwnStore ? storeBytes : 0);
     peakOverStore = std::max(peakOverStore, held / storeBytes);
