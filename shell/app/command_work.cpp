@@ -1,6 +1,7 @@
 #include "shell/app/command_work.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/dialogs/command_progress.h"
 #include "platform/windows/mdi_frame.h"
@@ -29,6 +30,8 @@ std::optional<std::string> MenuPathOf(const std::vector<platform::MenuItem>& ite
   return std::nullopt;
 }
 
+CommandWork::Clock::duration showAfter = CommandWork::kShowAfter;
+
 }  // namespace
 
 std::string CommandText(int commandId) {
@@ -46,6 +49,8 @@ CommandWork::Session::Session(platform::MdiFrame& frame, int commandId, CommandW
 CommandWork::CommandWork(platform::MdiFrame& frame, UserInterface& ui) : frame_(frame), ui_(ui) {}
 
 CommandWork::~CommandWork() = default;
+
+CommandWork::Clock::duration CommandWork::SetShowAfter(Clock::duration delay) { return std::exchange(showAfter, delay); }
 
 bool CommandWork::Working() const { return session_ && session_->progress->shown(); }
 
@@ -92,7 +97,7 @@ bool CommandWork::Watch() {
   if (!session_) return false;
   Session& session = *session_;
   const Clock::time_point now = Clock::now();
-  if (!session.progress->shown() && now - session.showFrom >= kShowAfter) {
+  if (!session.progress->shown() && now - session.showFrom >= showAfter) {
     session.progress->show();
     session.everShown = true;
   }

@@ -21,7 +21,12 @@ class UserInterface;
 // the progress window is up asks to stop the command first.
 class CommandWork : public progress::WorkWatcher {
  public:
+  using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds kShowAfter{500};
+  // Sets the work after which the progress window comes up (kShowAfter
+  // unless set) and returns the one before. Tests make every command long
+  // with 0 and none with Clock::duration::max(), whatever the machine's pace.
+  static Clock::duration SetShowAfter(Clock::duration delay);
 
   CommandWork(platform::MdiFrame& frame, UserInterface& ui);
   ~CommandWork() override;
@@ -41,8 +46,6 @@ class CommandWork : public progress::WorkWatcher {
   bool Watch() override;
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   // The watch over one command.
   struct Session {
     Session(platform::MdiFrame& frame, int commandId, CommandWork& work);

@@ -35,6 +35,7 @@
 #include "platform/windows/mdi_frame.h"
 #include "platform/windows/window_widget.h"
 #include "running_app.h"
+#include "show_progress_after.h"
 
 namespace {
 
@@ -59,13 +60,15 @@ const QString kStopQuestion = "A command is still running.\nStop it and close th
 
 // Watches the program while commands run, from a timer that fires wherever
 // the program lets events through: answers every box as it comes and notes
-// the progress window.
-class Watch {
+// the progress window, the moment it shows as well, however short the work.
+class Watch : public QObject {
  public:
   Watch() {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
     timer_.start(5);
+    QApplication::instance()->installEventFilter(this);
   }
+  ~Watch() override { QApplication::instance()->removeEventFilter(this); }
 
   struct Box {
     BoxSeen seen;
@@ -104,13 +107,22 @@ class Watch {
       boxes.push_back({ReadAndAnswer(modal, button), at, progressUp});
       return;
     }
-    if (QDialog* progress = ProgressWindow()) {
-      if (!progressFirstSeen) {
-        progressFirstSeen = Clock::now();
-        progressLabels = LabelsOf(progress);
-      }
-      if (whileProgress) whileProgress(progress);
+    if (QDialog* progress = ProgressWindow()) WhileProgress(progress);
+  }
+
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::Show && receiver->isWidgetType() && receiver == ProgressWindow()) {
+      WhileProgress(static_cast<QDialog*>(receiver));
     }
+    return false;
+  }
+
+  void WhileProgress(QDialog* progress) {
+    if (!progressFirstSeen) {
+      progressFirstSeen = Clock::now();
+      progressLabels = LabelsOf(progress);
+    }
+    if (whileProgress) whileProgress(progress);
   }
 
   QTimer timer_;
@@ -248,12 +260,6 @@ TEST_F(LongCommands, AStoppedRetrainingLeavesTheStoreAsItWas) {
   EXPECT_EQ(DocumentText(), "unsaved");
 }
 
-void WriteLongTraining() {
-  const std::string text = LongTrainingText();
-  std::ofstream(engineSettings.trainingFileName, std::ios::binary) << text;
-  engineSettings.symmetryType = kScaledAndShifted;
-}
-
 // Run trains and then recognises: long or short, it shows the same boxes in
 // the same order, the long one after its progress window has gone.
 TEST_F(LongCommands, ALongCommandShowsItsBoxesAsAShortOneDoes) {
@@ -269,22 +275,24 @@ TEST_F(LongCommands, ALongCommandShowsItsBoxesAsAShortOneDoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (!c.outputOpen) kv_CloseOutputFile();
-    engineSettings.symmetryType = 0;
     watch.Clear();
-    running.frame().sendCommand(kRun);
+    {
+      const ShowProgressAfter shortCommand(ShowProgressAfter::kNever);
+      running.frame().sendCommand(kRun);
+    }
     EXPECT_FALSE(watch.progressFirstSeen.has_value()) << "short";
     EXPECT_EQ(watch.BoxTexts(), c.boxes);
 
-    WriteLongTraining();
     watch.Clear();
-    bool progressGoneAtTheBox = true;
-    running.frame().sendCommand(kRun);
+    {
+      const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);
+      running.frame().sendCommand(kRun);
+    }
     EXPECT_TRUE(watch.progressFirstSeen.has_value()) << "long";
     EXPECT_EQ(watch.BoxTexts(), c.boxes);
+    bool progressGoneAtTheBox = true;
     for (const Watch::Box& box : watch.boxes) progressGoneAtTheBox = progressGoneAtTheBox && !box.progressUp;
     EXPECT_TRUE(progressGoneAtTheBox);
-    running.frame().sendCommand(kStrokes1023);  // the set's own training file again
-    watch.Clear();
   }
 }
 
@@ -321,13 +329,13 @@ TEST_F(LongCommands, ClosingTheMainWindowWhileACommandWorksAsksToStopItFirst) {
     SCOPED_TRACE(c.answer);
     watch.Clear();
     watch.stopAnswer = c.answer;
-    bool asked = false;
+    bool closeAsked = false;
     watch.whileProgress = [&](QDialog* progress) {
-      if (!asked) {
-        asked = true;
+      if (!closeAsked) {
+        closeAsked = true;
         // As the window manager does, from outside the watch's own tick.
         QTimer::singleShot(0, running.window(), [this] { running.window()->close(); });
-      } else {
+      } else if (!watch.boxes.empty()) {
         ClickStop(progress);  // the work went on after No
       }
     };
