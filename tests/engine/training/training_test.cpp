@@ -157,7 +157,8 @@ TEST_F(Training, SymmetryVariantsFollowEachVector) {
 }
 
 TEST_F(Training, TheTestAndTheTrainingReadTheCountAlike) {
-  // The count as the unsigned neuron count holds it: negative counts wrap.
+  // The count as the unsigned neuron count holds it: a negative count is
+  // above the range, also one that would wrap into it.
   struct Case {
     const char* count;
     bool valid;
@@ -165,10 +166,10 @@ TEST_F(Training, TheTestAndTheTrainingReadTheCountAlike) {
   };
   const Case cases[] = {
       {"20", true, 20},
-      {"-4294967276", true, 20},  // wraps to 20
-      {"-4294967196", true, 100},
+      {"-4294967276", false, 4294967295u},  // -(2^32 - 20)
+      {"-4294967196", false, 4294967295u},
       {"-1", false, 4294967295u},
-      {"-4294967277", false, 19},
+      {"-4294967277", false, 4294967295u},
       {"4294967316", false, 4294967295u},  // 2^32 + 20 does not wrap: beyond the range
       {"024", true, 20},                   // octal
       {"0x14", true, 20},
