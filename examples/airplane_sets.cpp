@@ -10,7 +10,7 @@
 #include "examples/data/airplane_rotation_scaling_images.h"
 #include "examples/data/airplane_scaling_images.h"
 #include "examples/data/airplane_training_images.h"
-#include "examples/generated_file.h"
+#include "engine/files/whole_file.h"
 #include "examples/text_pieces.h"
 
 namespace {
@@ -157,7 +157,7 @@ void writeRotationHeader(TextWriter& file, std::string_view title, std::string_v
 constexpr std::string_view kCheckScaling = " check x-scaling symmetry\n check y-scaling symmetry \n check rotation\n";
 
 int writeTrainingFile(const std::string& name, std::span<const AirplaneVector> vectors, auto writeHeader) {
-  GeneratedFile file(name);
+  WholeFile file(name);
   if (!file.isOpen()) return 1;
   writeHeader(file);
   file << kNeurons << "\n\n";
@@ -166,7 +166,7 @@ int writeTrainingFile(const std::string& name, std::span<const AirplaneVector> v
 }
 
 int writeRecognitionFile(std::span<const AirplaneVector> vectors, auto writeHeader) {
-  GeneratedFile file(engineSettings.recognitionFileName);
+  WholeFile file(engineSettings.recognitionFileName);
   if (!file.isOpen()) return 1;
   writeHeader(file);
   writeVectors(file, vectors);

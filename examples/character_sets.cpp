@@ -8,7 +8,7 @@
 #include "examples/class_field.h"
 #include "examples/data/character_5x7.h"
 #include "examples/data/character_8x8.h"
-#include "examples/generated_file.h"
+#include "engine/files/whole_file.h"
 #include "examples/text_pieces.h"
 
 namespace {
@@ -56,7 +56,7 @@ constexpr std::string_view kAdvice8x8[] = {
 // file has one, then the vectors.
 int write8x8File(const std::string& name, std::string_view title, std::span<const Character8x8> characters,
                  bool withCount) {
-  GeneratedFile file(name);
+  WholeFile file(name);
   if (!file.isOpen()) return 1;
   file << " * \n 8 x8 Character Recognition\n  " << title << " \n ";
   WritePieces(file, kAdvice8x8);
@@ -68,7 +68,7 @@ int write8x8File(const std::string& name, std::string_view title, std::span<cons
 }  // namespace
 
 int GenerateCharacter5x7Trn() {
-  GeneratedFile file(engineSettings.trainingFileName);
+  WholeFile file(engineSettings.trainingFileName);
   if (!file.isOpen()) return 1;
   file << " * \n Character Recognition Training  \n " << " Add your data at the end \n *\n " << "\n\n"
        << kNeurons5x7 << "\n\n";
@@ -82,7 +82,7 @@ int GenerateCharacter5x7Trn() {
 }
 
 int GenerateCharacter5x7Rtn() {
-  GeneratedFile file(engineSettings.retrainingFileName);
+  WholeFile file(engineSettings.retrainingFileName);
   if (!file.isOpen()) return 1;
   file << " * \n Character Recognition : ReTraining\n * \n\n46 \n\n";
   write5x7(file, examples::data::kCharacter5x7Retraining);
@@ -90,7 +90,7 @@ int GenerateCharacter5x7Rtn() {
 }
 
 int GenerateCharacter5x7Rec() {
-  GeneratedFile file(engineSettings.recognitionFileName);
+  WholeFile file(engineSettings.recognitionFileName);
   if (!file.isOpen()) return 1;
   file << " *\nCharacter Recognition : Recognition\n*\n\n";
   write5x7(file, examples::data::kCharacter5x7Recognition);

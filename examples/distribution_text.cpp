@@ -5,7 +5,7 @@
 
 #include "engine/settings.h"
 #include "engine/files/text_writer.h"
-#include "examples/generated_file.h"
+#include "engine/files/whole_file.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ std::string PatternOf(int j, int groups) {
 }  // namespace
 
 int WriteDistributionFile(int groups) {
-  GeneratedFile file(engineSettings.distributionFileName);
+  WholeFile file(engineSettings.distributionFileName);
   if (!file.isOpen()) return 1;
   for (const Line& line : kExplanation) WriteLine(file, line.text, line.trailingBlanks);
   WriteLine(file, TitleOf(groups), 11);

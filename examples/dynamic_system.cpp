@@ -6,7 +6,7 @@
 #include "engine/settings.h"
 #include "examples/example_setups.h"
 #include "engine/files/text_writer.h"
-#include "examples/generated_file.h"
+#include "engine/files/whole_file.h"
 #include "examples/state_code.h"
 
 namespace {
@@ -43,7 +43,7 @@ constexpr std::string_view kRecognitionVector[] = {
 }  // namespace
 
 int GenerateDynamicSystemTrn() {
-  GeneratedFile file(engineSettings.trainingFileName);
+  WholeFile file(engineSettings.trainingFileName);
   if (!file.isOpen()) return 1;
   WritePieces(file, kComment);
   std::vector<State> states{{1, 0, 0}};
@@ -58,7 +58,7 @@ int GenerateDynamicSystemTrn() {
 }
 
 int GenerateDynamicSystemUsd() {
-  GeneratedFile file(engineSettings.distributionFileName);
+  WholeFile file(engineSettings.distributionFileName);
   if (!file.isOpen()) return 1;
   StoreSetUp({21, 42, 63, 84, 21, std::nullopt, -1, -1, -1, -1});
   WritePieces(file, kComment);
@@ -75,7 +75,7 @@ int GenerateDynamicSystemUsd() {
 }
 
 int GenerateDynamicSystemRec() {
-  GeneratedFile file(engineSettings.recognitionFileName);
+  WholeFile file(engineSettings.recognitionFileName);
   if (!file.isOpen()) return 1;
   WritePieces(file, kComment);
   file << "\n * \n";

@@ -8,7 +8,7 @@
 #include "engine/store/random_generator.h"
 #include "examples/example_setups.h"
 #include "engine/files/text_writer.h"
-#include "examples/generated_file.h"
+#include "engine/files/whole_file.h"
 #include "examples/state_code.h"
 
 namespace {
@@ -62,7 +62,7 @@ std::vector<State> Trajectory() {
 }  // namespace
 
 int GenerateMarkovChainTrn() {
-  GeneratedFile file(engineSettings.trainingFileName);
+  WholeFile file(engineSettings.trainingFileName);
   if (!file.isOpen()) return 1;
   StoreSetUp({35, 70, 105, 140, 35, std::nullopt, -1, -1, -1, -1});
   WritePieces(file, kComment);
@@ -76,7 +76,7 @@ int GenerateMarkovChainTrn() {
 }
 
 int GenerateMarkovChainUsd() {
-  GeneratedFile file(engineSettings.distributionFileName);
+  WholeFile file(engineSettings.distributionFileName);
   if (!file.isOpen()) return 1;
   WritePieces(file, kComment);
   file << "\n * \n" << "35" << "     " << "3675" << "\n\n";
@@ -96,7 +96,7 @@ int GenerateMarkovChainUsd() {
 }
 
 int GenerateMarkovChainRec() {
-  GeneratedFile file(engineSettings.recognitionFileName);
+  WholeFile file(engineSettings.recognitionFileName);
   if (!file.isOpen()) return 1;
   WritePieces(file, kComment);
   file << "\n * \n"

@@ -8,7 +8,7 @@
 #include "engine/settings.h"
 #include "engine/store/random_generator.h"
 #include "engine/files/text_writer.h"
-#include "examples/generated_file.h"
+#include "engine/files/whole_file.h"
 #include "examples/settings.h"
 #include "examples/vector_limits.h"
 
@@ -86,7 +86,7 @@ int Generate(CounterFile kind) {
   const std::string& name = kind == CounterFile::Training     ? engineSettings.trainingFileName
                             : kind == CounterFile::Retraining ? engineSettings.retrainingFileName
                                                               : engineSettings.recognitionFileName;
-  GeneratedFile file(name);
+  WholeFile file(name);
   if (!file.isOpen()) return 1;
 
   const int length = exampleSettings.counterClassBits + exampleSettings.counterBits;

@@ -9,7 +9,7 @@
 #include "engine/store/random_generator.h"
 #include "examples/distribution_text.h"
 #include "engine/files/text_writer.h"
-#include "examples/generated_file.h"
+#include "engine/files/whole_file.h"
 #include "examples/random_bit.h"
 #include "examples/settings.h"
 #include "examples/vector_limits.h"
@@ -145,7 +145,7 @@ int GenerateDataFile(int groups, ShifterFile kind) {
   if (!ShifterSizeSupported(groups)) return 1;
   const bool training = kind == ShifterFile::Training;
   if (groups > 1 && !training) StoreBreaks(groups, kind);
-  GeneratedFile file(FileNameOf(kind));
+  WholeFile file(FileNameOf(kind));
   if (!file.isOpen()) return 1;
   if (training) StoreBreaks(groups, kind);
 

@@ -6,7 +6,7 @@
 
 #include "engine/settings.h"
 #include "engine/store/random_generator.h"
-#include "examples/generated_file.h"
+#include "engine/files/whole_file.h"
 #include "examples/text_pieces.h"
 #include "examples/stroke_images.h"
 
@@ -85,7 +85,7 @@ int drawShift(int width) {
 // last, each with its class.
 int writeClassVectors(const std::string& name, Texts header, const StrokeSet& set, unsigned first,
                       unsigned last, StrokeStyle style) {
-  GeneratedFile file(name);
+  WholeFile file(name);
   if (!file.isOpen()) return 1;
   WritePieces(file, header);
   file << set.neurons() << "\n\n";
@@ -110,7 +110,7 @@ int writeRetraining(Texts header, const StrokeSet& set, StrokeStyle style) {
 // Recognition of the 19 x 19 sets: each combination chosen with chance 1/200,
 // combination 0 never written; one to ten noise cells among the first 357.
 int writeNoisyRecognition(Texts header, const StrokeSet& set) {
-  GeneratedFile file(engineSettings.recognitionFileName);
+  WholeFile file(engineSettings.recognitionFileName);
   if (!file.isOpen()) return 1;
   WritePieces(file, header);
   for (unsigned c = 0; c < set.combinations(); ++c) {
@@ -150,7 +150,7 @@ constexpr std::string_view kRetrievalAdvice[] = {
 // Retrieval training and retraining: each combination, 0 included, chosen
 // with chance 1/350 and shifted.
 int writeRetrievalSamples(const std::string& name, std::string_view title) {
-  GeneratedFile file(name);
+  WholeFile file(name);
   if (!file.isOpen()) return 1;
   file << title;
   WritePieces(file, kRetrievalAdvice);
@@ -211,7 +211,7 @@ int GenerateStroke127Rtn() {
 // Each combination, 0 included, chosen with chance 1/24, shifted and drawn
 // with thick strokes.
 int GenerateStroke127Rec() {
-  GeneratedFile file(engineSettings.recognitionFileName);
+  WholeFile file(engineSettings.recognitionFileName);
   if (!file.isOpen()) return 1;
   WritePieces(file, Texts{" * \n 32 x 32 Character Recognition\n  Training Data File \n ", kAddAtEnd, " \n*\n\n"});
   for (unsigned c = 0; c < kSet127.combinations(); ++c) {
@@ -239,7 +239,7 @@ int GenerateRetrievalRtn() {
 // Every non-empty combination, with one to twenty noise cells among the first
 // 1021 and a shift; no class field, and each vector opens with a line break.
 int GenerateRetrievalRec() {
-  GeneratedFile file(engineSettings.recognitionFileName);
+  WholeFile file(engineSettings.recognitionFileName);
   if (!file.isOpen()) return 1;
   file << " * \n 32 x 32 Character Image Retrieval \n  Recognition Data File \n "
        << " Add your data at the end \n \n *";

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "engine/settings.h"
-#include "examples/generated_file.h"
+#include "engine/files/whole_file.h"
 #include "examples/text_pieces.h"
 
 namespace {
 
 // Writes the pieces one after the other into the named file.
 int WriteText(const std::string& name, std::initializer_list<std::string_view> pieces) {
-  GeneratedFile file(name);
+  WholeFile file(name);
   if (!file.isOpen()) return 1;
   WritePieces(file, pieces);
   return file.close() ? 0 : 1;

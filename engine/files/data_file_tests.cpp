@@ -1,7 +1,6 @@
 #include "engine/files/data_file_tests.h"
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "engine/files/file_reading.h"
@@ -69,9 +68,7 @@ namespace engine {
 std::optional<std::uint32_t> readNeuronCount(InputFile& file) {
   const auto count = file.readWholeNumber();
   if (!count) return std::nullopt;
-  constexpr std::int64_t kLargest = std::numeric_limits<std::uint32_t>::max();
-  if (*count > kLargest || *count < -kLargest) return std::numeric_limits<std::uint32_t>::max();
-  return static_cast<std::uint32_t>(*count);
+  return unsignedCount(*count);
 }
 
 bool isTrainingNeuronCount(std::uint32_t n) { return n >= kFewestTrainingNeurons && n <= kMostNeurons; }

@@ -31,10 +31,10 @@ inline constexpr std::int64_t kFewestTrainingNeurons = 20;
 inline constexpr std::int64_t kMostNeurons = 100000;
 
 // The neuron count of a training file, read as the unsigned 32-bit neuronCount
-// holds it: a negative count wraps around (so -1 is far above the range, and
-// -4294967276 is 20), a magnitude beyond the 32-bit range stays at its largest
-// value. Empty when no number stands there. The training test and the
-// training reader both read the count so, and so agree on every file.
+// holds it: a negative count and a magnitude beyond the 32-bit range read as
+// its largest value, above the range (see unsignedCount). Empty when no
+// number stands there. The training test and the training reader both read
+// the count so, and so agree on every file.
 std::optional<std::uint32_t> readNeuronCount(InputFile& file);
 // 20 to 100,000.
 bool isTrainingNeuronCount(std::uint32_t n);

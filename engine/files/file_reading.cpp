@@ -159,6 +159,11 @@ CommentSection InputFile::skipComment() {
   return CommentSection::closed;
 }
 
+std::uint32_t unsignedCount(std::int64_t number) {
+  constexpr std::uint32_t kLargest = std::numeric_limits<std::uint32_t>::max();
+  return number < 0 || number > kLargest ? kLargest : static_cast<std::uint32_t>(number);
+}
+
 std::optional<std::int64_t> InputFile::readWholeNumber() {
   while (isBlank(peek())) get();
   bool negative = false;

@@ -129,6 +129,12 @@ class InputFile {
   bool endMarkRead_ = false;
 };
 
+// A whole number read as a count that is compared unsigned (the neuron count
+// of a training file, the number of variables of an input file): a negative
+// count lies above every bound of a count, as one beyond 32 bits does; both
+// read as the largest count.
+std::uint32_t unsignedCount(std::int64_t number);
+
 // The digits '0' and '1' of the rest of a data file, up to the first block
 // that holds a character other than them and white space (foreign).
 struct DigitCount {

@@ -6,20 +6,20 @@
 
 bool TextWriter::open(const std::string& path) {
   close();
-  file_ = std::fopen(path.c_str(), "wb");
-  // This writer buffers itself.
-  if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
   failed_ = false;
   buffer_.clear();
+  // The room first: a writer that cannot start leaves the file as it was.
   buffer_.reserve(flushSize + 2);
+  file_.reset(std::fopen(path.c_str(), "wb"));
+  // This writer buffers itself.
+  if (file_) std::setvbuf(file_.get(), nullptr, _IONBF, 0);
   return file_ != nullptr;
 }
 
 bool TextWriter::close() {
   if (!file_) return false;
   flush();
-  if (std::fclose(file_) != 0) failed_ = true;
-  file_ = nullptr;
+  if (std::fclose(file_.release()) != 0) failed_ = true;
   return !failed_;
 }
 
@@ -28,7 +28,8 @@ void TextWriter::flush() {
     buffer_.clear();
     return;
   }
-  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get()) != buffer_.size())
+    failed_ = true;
   buffer_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,10 @@
 // reports, the example generators' data files): each "\n" becomes CR LF, real
 // numbers are written in general format with 6 significant digits, whole
 // numbers in decimal. Buffered; a failed write is remembered, so `close`
-// (and `good`) tell whether everything reached the file. Closes the file on
-// destruction. Each block written while the text grows is a boundary of the
-// work that writes it (progress/work_progress.h).
+// (and `good`) tell whether everything reached the file. Owns its file and
+// closes it on destruction, also when the writer cannot start (it then holds
+// nothing and has not touched the file). Each block written while the text
+// grows is a boundary of the work that writes it (progress/work_progress.h).
 class TextWriter {
  public:
   TextWriter() = default;
@@ -21,7 +23,8 @@ class TextWriter {
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
-  // Creates or truncates the file. False when it cannot be opened.
+  // Creates or truncates the file. False when it cannot be opened; throws
+  // std::bad_alloc, the file untouched, when there is no room for the buffer.
   bool open(const std::string& path);
   // Writes out what is buffered and closes; false when a write failed or
   // the file was not open.
@@ -62,7 +65,11 @@ class TextWriter {
   void flush();
   void writeBlock();
 
-  std::FILE* file_ = nullptr;
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+
+  std::unique_ptr<std::FILE, Closer> file_;
   std::string buffer_;
   bool failed_ = false;
 };

@@ -5,22 +5,29 @@
 namespace engine {
 namespace {
 StopReason pendingStop = StopReason::none;
+NetworkSinceStop networkSinceStop = NetworkSinceStop::asItWas;
 }  // namespace
 
 namespace detail {
 
 bool operationRunning = false;
 
-void endStoppedOperation(StopReason reason) {
-  clearStore();
+void endStoppedOperation(StopReason reason, StoreOnStop store) {
+  if (store == StoreOnStop::emptied) clearStore();
   pendingStop = reason;
+  networkSinceStop = store == StoreOnStop::emptied ? NetworkSinceStop::cleared : NetworkSinceStop::asItWas;
 }
 
 }  // namespace detail
 
 void stopOperation(StopReason reason) { throw detail::OperationStopped{reason}; }
 
-void noteStop(StopReason reason) { pendingStop = reason; }
+void noteStop(StopReason reason) {
+  pendingStop = reason;
+  networkSinceStop = NetworkSinceStop::asItWas;
+}
+
+void noteNetworkTrained() { networkSinceStop = NetworkSinceStop::trainedAgain; }
 
 }  // namespace engine
 
@@ -31,3 +38,7 @@ engine::StopReason kv_TakeStopReason() {
 }
 
 engine::StopReason kv_PendingStopReason() { return engine::pendingStop; }
+
+engine::NetworkSinceStop kv_NetworkSinceStop() {
+  return sizeList.IsEmpty() ? engine::NetworkSinceStop::cleared : engine::networkSinceStop;
+}

@@ -81,8 +81,11 @@ StoreEnd::StoreEnd()
       positionCursor_(neuronList.Cursor()) {}
 
 void StoreEnd::restore() const {
-  // The first pattern appended overwrote the end marker.
-  sizeList.Truncate(sizes_ - 1);
+  // The first pattern appended overwrote the end marker, which goes back into
+  // its own slot: nothing is allocated, so the store is put back also when
+  // memory has run out.
+  sizeList.Truncate(sizes_);
+  placeCursor(sizeList, sizes_ - 2);
   closeStore();
   neuronList.Truncate(positions_);
   placeCursor(sizeList, sizeCursor_);

@@ -41,6 +41,7 @@ int train(int symmetryType) {
     engine::appendVectors(again, symmetryType, 0);
   }
   engine::closeStore();
+  engine::noteNetworkTrained();
   return 0;
 }
 
@@ -50,18 +51,19 @@ int retrain(int symmetryType) {
   VectorData data(file, engineSettings.neuronCount);
   if (sizeList.IsEmpty()) return data.testRest() == 0 ? 2 : 1;
   const engine::StoreEnd end;
-  engine::moveToStoreEnd();
   try {
+    engine::moveToStoreEnd();
     engine::appendVectors(data, symmetryType, 0);
-  } catch (const progress::WorkStopped&) {
-    end.restore();  // as a failed retraining leaves it
+    if (data.result() != 0) {
+      end.restore();
+      return 1;
+    }
+    engine::closeStore();
+  } catch (...) {
+    end.restore();  // stopped or out of memory, as a failed retraining leaves it
     throw;
   }
-  if (data.result() != 0) {
-    end.restore();
-    return 1;
-  }
-  engine::closeStore();
+  engine::noteNetworkTrained();
   return 0;
 }
 
@@ -76,9 +78,9 @@ int kv_train(int symmetryType) {
   }
 }
 
-// A stopped retraining leaves nothing trained.
+// A retraining that fails in any way leaves the network as it was.
 int kv_retrain(int symmetryType) {
-  return engine::guardOperation(2, [=] { return retrain(symmetryType); });
+  return engine::guardOperation(1, [=] { return retrain(symmetryType); }, engine::StoreOnStop::asItWas);
 }
 
 int kv_ClearNetwork() {

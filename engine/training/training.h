@@ -13,9 +13,9 @@ int kv_train(int symmetryType);
 
 // Appends the vectors of the retraining file to the trained store.
 // 0 retrained; 1 the file failed its test (a count that differs from
-// neuronCount included) or could not be read; 2 nothing is trained (for a
-// file that passes its test), also after a stopped retraining (the store is
-// then empty). Every other failure leaves the store unchanged, and so does a
+// neuronCount included) or could not be read, or the retraining was stopped
+// (see operation_stop.h); 2 nothing is trained (for a file that passes its
+// test). Every failure leaves the store exactly as it was, and so does a
 // retraining the user stops.
 int kv_retrain(int symmetryType);
 

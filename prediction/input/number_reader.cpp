@@ -38,16 +38,17 @@ bool takeDecimal(TextReader& reader, std::string* token) {
 
 namespace {
 
-// A whole number's sign and magnitude, the magnitude stopping at `limit`.
+// A whole number's sign and magnitude, the magnitude stopping at the
+// largest 64-bit value.
 struct WholeNumber {
   bool negative = false;
-  bool overflow = false;
   std::uint64_t magnitude = 0;
 };
 
 // White space, an optional sign, then decimal, "0x" hexadecimal or
 // leading-"0" octal digits. False when no digit follows.
-bool takeWholeNumber(TextReader& reader, std::uint64_t limit, WholeNumber& number) {
+bool takeWholeNumber(TextReader& reader, WholeNumber& number) {
+  constexpr std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
   number = {};
   reader.peekNonBlank();
   int sign = reader.peek();
@@ -68,12 +69,9 @@ bool takeWholeNumber(TextReader& reader, std::uint64_t limit, WholeNumber& numbe
   for (int digit; (digit = engine::digitValue(reader.peek(), base)) >= 0;) {
     reader.get();
     anyDigit = true;
-    if (number.magnitude > (limit - static_cast<unsigned>(digit)) / static_cast<unsigned>(base)) {
-      number.overflow = true;
-      number.magnitude = limit;
-    } else if (!number.overflow) {
-      number.magnitude = number.magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
-    }
+    number.magnitude = number.magnitude > (limit - static_cast<unsigned>(digit)) / static_cast<unsigned>(base)
+                           ? limit
+                           : number.magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
   }
   return anyDigit;
 }
@@ -82,16 +80,15 @@ bool takeWholeNumber(TextReader& reader, std::uint64_t limit, WholeNumber& numbe
 
 bool readCount(TextReader& reader, std::uint32_t& value) {
   value = 0;
-  WholeNumber number;
-  if (!takeWholeNumber(reader, std::numeric_limits<std::uint32_t>::max(), number)) return false;
-  if (number.overflow) value = std::numeric_limits<std::uint32_t>::max();
-  else value = static_cast<std::uint32_t>(number.negative ? 0u - number.magnitude : number.magnitude);
+  std::int64_t number = 0;
+  if (!readWhole(reader, number)) return false;
+  value = engine::unsignedCount(number);
   return true;
 }
 
 bool readWhole(TextReader& reader, std::int64_t& value) {
   WholeNumber number;
-  if (!takeWholeNumber(reader, std::numeric_limits<std::uint64_t>::max(), number)) return false;
+  if (!takeWholeNumber(reader, number)) return false;
   constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
   if (number.negative) {
     value = number.magnitude > largest ? std::numeric_limits<std::int64_t>::min()

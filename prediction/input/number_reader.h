@@ -6,8 +6,8 @@
 
 // Whole numbers as the files hold counts: white space first, an optional
 // sign, then decimal, "0x" hexadecimal or leading-"0" octal digits. A
-// negative count wraps as an unsigned value does; a count beyond 32 bits
-// saturates. False (value 0) when no digit follows.
+// negative count and one beyond 32 bits read as the largest count, above
+// every bound (engine::unsignedCount). False (value 0) when no digit follows.
 bool readCount(TextReader& reader, std::uint32_t& value);
 
 // A whole number read the same way, signed; magnitudes beyond 64 bits read

@@ -1,3 +1,3 @@
 #include "prediction/reports/list_output.h"
 
-TextWriter listOutput;
+WholeFile listOutput;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/whole_file.h"
 #include "engine/settings.h"
 #include "prediction/reports/candidate_listing.h"
 #include "prediction/encoders/engine_files.h"
@@ -193,7 +194,9 @@ class ReportWriter {
 
 int runReport(const Request& request) {
   const PredictionSettings& settings = predictionSettings;
-  TextWriter results;
+  // A report that is not written to its end (the run was stopped, memory ran
+  // out) leaves no results file.
+  WholeFile results;
   TextWriter* out = nullptr;
   if (request.form == Form::list) {
     listOutput << reportListHeading << settings.inputFileName << "\n\n";
@@ -206,9 +209,14 @@ int runReport(const Request& request) {
   }
   CandidateListing listing(engineSettings.outputFileName);
   if (request.form == Form::file && !results.isOpen()) return 3;
-  if (!listing.isOpen()) return 1;
+  // Without a listing to read the results file stays, emptied.
+  const auto unread = [&results](int result) {
+    results.close();
+    return result;
+  };
+  if (!listing.isOpen()) return unread(1);
   // Without a heading the linear report finds no candidate and gives its advice.
-  if (!listing.skipHeading() && request.growth) return 2;
+  if (!listing.skipHeading() && request.growth) return unread(2);
 
   ReportWriter(request, request.form == Form::pass ? nullptr : out).write(listing);
   if (request.form == Form::file) return results.close() ? 0 : 3;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/files/whole_file.h"
 #include "prediction/runs/average_steps.h"
 #include "prediction/runs/no_prediction_notice.h"
 #include "prediction/runs/prediction_drivers.h"
@@ -33,16 +34,26 @@ struct Runner {
   bool runFile(int mode, int steps, bool listed, NoPredictionNotice& notice) const {
     const HistoryClearing clearing{steps};
     int stepResult = 1;
-    for (int pass = 0, passOk = 1; pass < steps && passOk && stepResult == 1; ++pass) {
-      const int outcome = PassOutcome(mode, pass, listed ? ReportForm::pass : ReportForm::file);
-      if (pass == 0) notice.add(outcome);
-      passOk = Finished(outcome);
-      const int final = pass == steps - 1 || !passOk;
-      if (listed) {
-        stepResult = growth ? AverageStepExponentialList(mode, pass, final) : AverageStepLinearList(mode, pass, final);
-      } else {
-        stepResult = growth ? AverageStepExponential(mode, pass) : AverageStepLinear(mode, pass);
+    // In a File Input run each step rewrites the results file with the
+    // table so far: the table of the passes before a stop is none of the run.
+    bool tableWritten = false;
+    try {
+      for (int pass = 0, passOk = 1; pass < steps && passOk && stepResult == 1; ++pass) {
+        const int outcome = PassOutcome(mode, pass, listed ? ReportForm::pass : ReportForm::file);
+        if (pass == 0) notice.add(outcome);
+        passOk = Finished(outcome);
+        const int final = pass == steps - 1 || !passOk;
+        if (listed) {
+          stepResult =
+              growth ? AverageStepExponentialList(mode, pass, final) : AverageStepLinearList(mode, pass, final);
+        } else {
+          stepResult = growth ? AverageStepExponential(mode, pass) : AverageStepLinear(mode, pass);
+          tableWritten = true;
+        }
       }
+    } catch (...) {
+      if (tableWritten) removeUnfinishedFile(predictionSettings.resultsFilePath());
+      throw;
     }
     return stepResult != stepCannotWrite;
   }
@@ -54,9 +65,10 @@ struct Runner {
     if (choice == InputChoice::file) {
       written = runFile(mode, steps, false, notice);
     } else if (choice == InputChoice::directory) {
-      const ListOutputRun list;
+      ListOutputRun list;
       written = list.opened();
       if (written) ForEachListedFile([&] { return written = runFile(mode, steps, true, notice); });
+      list.close();
     } else {
       return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/whole_file.h"
 #include "engine/settings.h"
 #include "prediction/encoders/engine_files.h"
 #include "prediction/reports/list_output.h"
@@ -100,7 +101,7 @@ int RunStep(int mode, int pass, bool growth, bool list, bool final) {
   AverageStep step(mode, pass, growth);
   TextWriter recognition(engineSettings.recognitionFileName);
   if (!recognition.isOpen()) return stepCannotWrite;
-  TextWriter results;
+  WholeFile results;
   if (!list && !results.open(predictionSettings.resultsFilePath())) return stepCannotWrite;
   TextWriter& table = list ? listOutput : results;
 

@@ -35,6 +35,8 @@ int OpenListOutput() {
 
 void CloseListOutput() { listOutput.close(); }
 
+void AbandonListOutput() { listOutput.abandon(); }
+
 void ForEachListedFile(const std::function<bool()>& predict) {
   PredictionSettings& settings = predictionSettings;
   const std::size_t count = settings.listedFileCount();

@@ -28,13 +28,18 @@ int PredictListed(int code);
 // truncated): 0, or 3 when it cannot be opened or is open already.
 int OpenListOutput();
 void CloseListOutput();
+// Closes the list output of a run that will not end and removes its file.
+void AbandonListOutput();
 
-// The list output of a Directory Input run, opened when made and closed
-// when gone, also when the run is stopped on its way.
+// The list output of a Directory Input run, opened when made and closed at
+// the run's end; a run that goes without reaching its end (it was stopped on
+// its way, memory ran out) leaves no list output file.
 class ListOutputRun {
  public:
   ListOutputRun() : opened_(OpenListOutput() == 0) {}
-  ~ListOutputRun() { close(); }
+  ~ListOutputRun() {
+    if (opened_) AbandonListOutput();
+  }
   ListOutputRun(const ListOutputRun&) = delete;
   ListOutputRun& operator=(const ListOutputRun&) = delete;
 

@@ -1,6 +1,7 @@
 #include "shell/app/application_services.h"
 
 #include <optional>
+#include <string_view>
 
 #include "engine/settings.h"
 #include "engine/store/operation_stop.h"
@@ -31,11 +32,23 @@ std::optional<std::string> FileOfCode(int code) {
   }
 }
 
+// The network as it is when the stop of an operation is shown: later work
+// (the next file of a Directory Input run) may have trained it again.
+std::string_view NetworkText(engine::NetworkSinceStop network) {
+  switch (network) {
+    case engine::NetworkSinceStop::cleared: return "the network was cleared.";
+    case engine::NetworkSinceStop::asItWas: return "the network is unchanged.";
+    case engine::NetworkSinceStop::trainedAgain: break;
+  }
+  return "the network has been trained again since.";
+}
+
 // What the user is told of an engine operation that was stopped.
-std::optional<std::string> StopText(engine::StopReason reason) {
+std::optional<std::string> StopText(engine::StopReason reason, engine::NetworkSinceStop network) {
   switch (reason) {
-    case engine::StopReason::outOfMemory: return "Out of memory: the network was cleared.";
-    case engine::StopReason::brokenInvariant: return "Internal error of the engine: the network was cleared.";
+    case engine::StopReason::outOfMemory: return "Out of memory: " + std::string(NetworkText(network));
+    case engine::StopReason::brokenInvariant:
+      return "Internal error of the engine: " + std::string(NetworkText(network));
     case engine::StopReason::outputNotWritten:
       return "The output file " + engineSettings.outputFileName +
              " could not be written (is the disk full?): the recognition was stopped.";
@@ -83,7 +96,8 @@ int ApplicationServices::QuestionBox(int code) {
 }
 
 void ApplicationServices::ReportStoppedEngine() {
-  if (const auto text = StopText(kv_TakeStopReason())) {
+  const engine::NetworkSinceStop network = kv_NetworkSinceStop();
+  if (const auto text = StopText(kv_TakeStopReason(), network)) {
     ui_.ShowBox(std::string(kInformationCaption), *text, UserInterface::Buttons::Ok, UserInterface::Icon::Information);
   }
 }

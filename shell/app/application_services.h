@@ -45,8 +45,8 @@ class ApplicationServices : public ShellServices {
   void RunDialog(int code) override;
 
   // Shows, once, that an engine operation was stopped (out of memory, or a
-  // broken check of its own, and the network cleared; or its output file
-  // could not be written); nothing when none was.
+  // broken check of its own, with the network as it is now; or its output
+  // file could not be written); nothing when none was.
   // Until then InformationBox and QuestionBox show nothing, so the command
   // that ran the operation shows no failure message of its own.
   void ReportStoppedEngine();

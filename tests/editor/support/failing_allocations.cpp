@@ -11,10 +11,13 @@ constexpr std::size_t kNoSize = std::numeric_limits<std::size_t>::max();
 
 std::atomic<std::size_t> failFrom{kNoSize};
 std::atomic<long long> untilFailure{0};
+std::atomic<bool> failOnward{false};
 
 bool fails(std::size_t size) {
   if (size >= failFrom.load(std::memory_order_relaxed)) return true;
-  return untilFailure.load(std::memory_order_relaxed) > 0 && --untilFailure == 0;
+  if (untilFailure.load(std::memory_order_relaxed) <= 0 || --untilFailure != 0) return false;
+  if (failOnward.load(std::memory_order_relaxed)) failFrom = 0;
+  return true;
 }
 
 void* allocate(std::size_t size) {
@@ -42,16 +45,20 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
-FailingAllocations FailingAllocations::OfAtLeast(std::size_t bytes) { return FailingAllocations(bytes, 0); }
+FailingAllocations FailingAllocations::OfAtLeast(std::size_t bytes) { return FailingAllocations(bytes, 0, false); }
 
-FailingAllocations FailingAllocations::TheNth(long long n) { return FailingAllocations(kNoSize, n); }
+FailingAllocations FailingAllocations::TheNth(long long n) { return FailingAllocations(kNoSize, n, false); }
 
-FailingAllocations::FailingAllocations(std::size_t bytes, long long n) {
+FailingAllocations FailingAllocations::FromTheNth(long long n) { return FailingAllocations(kNoSize, n, true); }
+
+FailingAllocations::FailingAllocations(std::size_t bytes, long long n, bool onward) {
   untilFailure = n;
+  failOnward = onward;
   failFrom = bytes;
 }
 
 FailingAllocations::~FailingAllocations() {
   failFrom = kNoSize;
   untilFailure = 0;
+  failOnward = false;
 }

@@ -11,6 +11,9 @@ class FailingAllocations {
   static FailingAllocations OfAtLeast(std::size_t bytes);
   // Only the n-th allocation from now (n from 1): a failure at one point of an operation.
   static FailingAllocations TheNth(long long n);
+  // The n-th allocation from now and every one after it: memory that ran out
+  // stays out, also for what the operation does to recover.
+  static FailingAllocations FromTheNth(long long n);
 
   ~FailingAllocations();
   FailingAllocations(const FailingAllocations&) = delete;
@@ -18,5 +21,5 @@ class FailingAllocations {
   FailingAllocations(FailingAllocations&&) = delete;
 
  private:
-  FailingAllocations(std::size_t bytes, long long n);
+  FailingAllocations(std::size_t bytes, long long n, bool onward);
 };

@@ -157,7 +157,8 @@ TEST_F(Training, SymmetryVariantsFollowEachVector) {
 }
 
 TEST_F(Training, TheTestAndTheTrainingReadTheCountAlike) {
-  // The count as the unsigned neuron count holds it: negative counts wrap.
+  // The count as the unsigned neuron count holds it: a negative count is
+  // above the range, also one that would wrap into it.
   struct Case {
     const char* count;
     bool valid;
@@ -165,10 +166,10 @@ TEST_F(Training, TheTestAndTheTrainingReadTheCountAlike) {
   };
   const Case cases[] = {
       {"20", true, 20},
-      {"-4294967276", true, 20},  // wraps to 20
-      {"-4294967196", true, 100},
+      {"-4294967276", false, 4294967295u},  // -(2^32 - 20)
+      {"-4294967196", false, 4294967295u},
       {"-1", false, 4294967295u},
-      {"-4294967277", false, 19},
+      {"-4294967277", false, 4294967295u},
       {"4294967316", false, 4294967295u},  // 2^32 + 20 does not wrap: beyond the range
       {"024", true, 20},                   // octal
       {"0x14", true, 20},
@@ -192,8 +193,9 @@ TEST_F(Training, TheTestAndTheTrainingReadTheCountAlike) {
 }
 
 // The store's lists may hold only a few values, as a store at its 2^31-entry
-// limit or out of memory would: the operation stops, the store is emptied
-// and the reason is left for the shell to show.
+// limit or out of memory would: the operation stops, a training leaves the
+// store empty, a retraining as it was, and the reason is left for the shell
+// to show.
 class StoppedTraining : public Training {
  protected:
   void SetUp() override {
@@ -207,7 +209,7 @@ class StoppedTraining : public Training {
   }
 };
 
-TEST_F(StoppedTraining, AStoreAtItsLimitStopsTheOperationAndIsLeftEmpty) {
+TEST_F(StoppedTraining, AStoreAtItsLimitStopsTheOperationAndIsLeftEmptyOrAsItWas) {
   // 1-D translation over neurons 0..9 of N = 20: ten patterns per vector.
   engineSettings.symmetryStart = 0;
   engineSettings.symmetryEnd = 9;
@@ -221,37 +223,66 @@ TEST_F(StoppedTraining, AStoreAtItsLimitStopsTheOperationAndIsLeftEmpty) {
     int symmetryType;
     std::int32_t limit;  // values per list
     bool retraining;     // train without a limit first, then retrain
-    int result;
   };
   const Case cases[] = {
-      {"training, positions outgrow the limit", vectors, 0, 2, false, 1},
-      {"training, the end marker outgrows it", zeros, 0, 2, false, 1},
-      {"training, the variants outgrow it", vectors, 1, 12, false, 1},
-      {"retraining", vectors, 0, 4, true, 2},
+      {"training, positions outgrow the limit", vectors, 0, 2, false},
+      {"training, the end marker outgrows it", zeros, 0, 2, false},
+      {"training, the variants outgrow it", vectors, 1, 12, false},
+      {"retraining, positions outgrow the limit", vectors, 0, 4, true},
+      {"retraining, the end marker outgrows it", zeros, 0, 4, true},
+      {"retraining, the variants outgrow it", vectors, 1, 43, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeTraining("20", c.data);
-    writeRetraining("20", vectors);
+    writeRetraining("20", c.data);
+    Values sizes, positions;  // the store before the operation that stops
     if (c.retraining) {
       ASSERT_EQ(kv_train(c.symmetryType), 0);
+      sizes = valuesOf(sizeList);
+      positions = valuesOf(neuronList);
       engine::limitStoreGrowth(c.limit);
-      EXPECT_EQ(kv_retrain(c.symmetryType), c.result);
+      EXPECT_EQ(kv_retrain(c.symmetryType), 1);
     } else {
       engine::limitStoreGrowth(c.limit);
-      EXPECT_EQ(kv_train(c.symmetryType), c.result);
+      EXPECT_EQ(kv_train(c.symmetryType), 1);
     }
-    EXPECT_TRUE(sizeList.IsEmpty());
-    EXPECT_TRUE(neuronList.IsEmpty());
+    expectStore(sizes, positions);
+    EXPECT_EQ(kv_NetworkSinceStop(),
+              c.retraining ? engine::NetworkSinceStop::asItWas : engine::NetworkSinceStop::cleared);
     EXPECT_EQ(kv_PendingStopReason(), engine::StopReason::outOfMemory);
     EXPECT_EQ(kv_TakeStopReason(), engine::StopReason::outOfMemory);
     EXPECT_EQ(kv_TakeStopReason(), engine::StopReason::none) << "taken once";
 
-    // The engine goes on: nothing is trained, and a store with room trains.
-    EXPECT_EQ(kv_retrain(0), 2);
+    // The engine goes on: a store with room retrains what is trained (after
+    // a training nothing is), and trains.
     engine::limitStoreGrowth(DCharList::kMaxValues);
+    EXPECT_EQ(kv_retrain(c.symmetryType), c.retraining ? 0 : 2);
     EXPECT_EQ(kv_train(0), 0);
     EXPECT_FALSE(sizeList.IsEmpty());
+  }
+}
+
+// The network the stop leaves is told as it is when the stop is shown: a
+// training after the stop has trained it again.
+TEST_F(StoppedTraining, ATrainingAfterTheStopTrainsTheNetworkAgain) {
+  writeTraining("20", kTwoVectors);
+  writeRetraining("20", kTwoVectors);
+  for (const bool retraining : {false, true}) {
+    SCOPED_TRACE(retraining ? "retraining" : "training");
+    if (retraining) {
+      ASSERT_EQ(kv_train(0), 0);
+    }
+    engine::limitStoreGrowth(2);
+    EXPECT_EQ(retraining ? kv_retrain(0) : kv_train(0), 1);
+    engine::limitStoreGrowth(DCharList::kMaxValues);
+    EXPECT_EQ(kv_retrain(0), retraining ? 0 : 2);
+    EXPECT_EQ(kv_NetworkSinceStop(),
+              retraining ? engine::NetworkSinceStop::trainedAgain : engine::NetworkSinceStop::cleared);
+    EXPECT_EQ(kv_train(0), 0);
+    EXPECT_EQ(kv_NetworkSinceStop(), engine::NetworkSinceStop::trainedAgain);
+    EXPECT_EQ(kv_TakeStopReason(), engine::StopReason::outOfMemory) << "still the stop to show";
+    kv_ClearNetwork();
   }
 }
 

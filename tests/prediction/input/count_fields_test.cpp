@@ -31,8 +31,10 @@
 
 namespace {
 
-// -1, 2^32-1, 2^31 and 10^9.
-constexpr std::array<const char*, 4> refusedCounts = {"-1", "4294967295", "2147483648", "1000000000"};
+// -1, 2^32-1, 2^31, 10^9, and two negative counts that an unsigned 32-bit
+// count would wrap into the bounds: -(2^32-1) to 1, -(2^32-20) to 20.
+constexpr std::array<const char*, 6> refusedCounts = {"-1",         "4294967295",  "2147483648",
+                                                      "1000000000", "-4294967295", "-4294967276"};
 
 struct CountField {
   const char* name;
@@ -41,7 +43,7 @@ struct CountField {
   std::function<int()> read;  // the reader, on the file as written; its result
   const char* validCount;
   int validResult;
-  std::array<int, 4> refusedResults;  // in the order of refusedCounts
+  std::array<int, refusedCounts.size()> refusedResults;  // in the order of refusedCounts
   friend void PrintTo(const CountField& field, std::ostream* out) { *out << field.name; }
 };
 
@@ -142,45 +144,48 @@ auto& variableMax = predictionSettings.variableMax;
 auto& variableMin = predictionSettings.variableMin;
 
 const CountField countFields[] = {
-    {"InputTest", "example2a.txt", series, [] { int rows; return TestInputFile(rows); }, "1", 0, {4, 4, 4, 4}},
+    {"InputTest", "example2a.txt", series, [] { int rows; return TestInputFile(rows); }, "1", 0, {4, 4, 4, 4, 4, 4}},
     {"LinearRangeScan", "example2a.txt", series, [] { return ScanLinearRange(5, variableMax, variableMin); }, "1", 0,
-     {2, 2, 2, 2}},
+     {2, 2, 2, 2, 2, 2}},
     {"GrowthRangeScan", "example2a.txt", series, [] { return ScanGrowthRange(5, variableMax, variableMin); }, "1", 0,
-     {2, 2, 2, 2}},
-    {"LinearEncoder", "example2a.txt", series, [] { return EncodeLinear(1); }, "1", 0, {1, 1, 1, 1}},
-    {"ExponentialEncoder", "example2a.txt", series, [] { return EncodeExponential(1); }, "1", 0, {1, 1, 1, 1}},
-    {"EnumerativeEncoder", "example2a.txt", series, [] { return EncodeEnumerative(1); }, "1", 0, {1, 1, 1, 1}},
+     {2, 2, 2, 2, 2, 2}},
+    {"LinearEncoder", "example2a.txt", series, [] { return EncodeLinear(1); }, "1", 0, {1, 1, 1, 1, 1, 1}},
+    {"ExponentialEncoder", "example2a.txt", series, [] { return EncodeExponential(1); }, "1", 0, {1, 1, 1, 1, 1, 1}},
+    {"EnumerativeEncoder", "example2a.txt", series, [] { return EncodeEnumerative(1); }, "1", 0, {1, 1, 1, 1, 1, 1}},
     // A failed first pass leaves an empty table, shown as after any run.
-    {"ThreeAverageLinear", "example2a.txt", series, averageRun(RunAverageLinear, 1), "1", 3, {0, 0, 0, 0}},
-    {"ThreeAverageExponential", "example2a.txt", series, averageRun(RunAverageExponential, 4), "1", 3, {0, 0, 0, 0}},
-    {"BatchRunOfThreePasses", "example2a.txt", series, runBatchFileOfThreePasses, "1", 3, {0, 0, 0, 0}},
-    {"BatchTestPrecision", "batch.txt", withCount(batch, "# 2 301 1"), testBatchFile, "10", 0, {5, 5, 5, 5}},
-    {"BatchTestTrend", "batch.txt", withCount(batch, "10 # 301 1"), testBatchFile, "2", 0, {6, 6, 6, 6}},
-    {"BatchTestRunCode", "batch.txt", withCount(batch, "10 2 # 1"), testBatchFile, "301", 0, {7, 7, 7, 7}},
-    {"BatchTestNumberOfFiles", "batch.txt", withCount(batch, "10 2 301 #"), testBatchFile, "1", 0, {8, 8, 8, 8}},
-    {"TrainingTest", "example1.trn", trainingFile, kv_TestTrainingFile, "20", 0, {4, 4, 4, 4}},
-    {"Training", "example1.trn", trainingFile, [] { return kv_train(0); }, "20", 0, {1, 1, 1, 1}},
-    {"RetrainingTest", "example1.rtn", retrainingFile, afterTraining(kv_TestRetrainingFile), "20", 0, {4, 4, 4, 4}},
+    {"ThreeAverageLinear", "example2a.txt", series, averageRun(RunAverageLinear, 1), "1", 3, {0, 0, 0, 0, 0, 0}},
+    {"ThreeAverageExponential", "example2a.txt", series, averageRun(RunAverageExponential, 4), "1", 3,
+     {0, 0, 0, 0, 0, 0}},
+    {"BatchRunOfThreePasses", "example2a.txt", series, runBatchFileOfThreePasses, "1", 3, {0, 0, 0, 0, 0, 0}},
+    {"BatchTestPrecision", "batch.txt", withCount(batch, "# 2 301 1"), testBatchFile, "10", 0, {5, 5, 5, 5, 5, 5}},
+    {"BatchTestTrend", "batch.txt", withCount(batch, "10 # 301 1"), testBatchFile, "2", 0, {6, 6, 6, 6, 6, 6}},
+    {"BatchTestRunCode", "batch.txt", withCount(batch, "10 2 # 1"), testBatchFile, "301", 0, {7, 7, 7, 7, 7, 7}},
+    {"BatchTestNumberOfFiles", "batch.txt", withCount(batch, "10 2 301 #"), testBatchFile, "1", 0, {8, 8, 8, 8, 8, 8}},
+    {"TrainingTest", "example1.trn", trainingFile, kv_TestTrainingFile, "20", 0, {4, 4, 4, 4, 4, 4}},
+    {"Training", "example1.trn", trainingFile, [] { return kv_train(0); }, "20", 0, {1, 1, 1, 1, 1, 1}},
+    {"RetrainingTest", "example1.rtn", retrainingFile, afterTraining(kv_TestRetrainingFile), "20", 0,
+     {4, 4, 4, 4, 4, 4}},
     {"Retraining", "example1.rtn", retrainingFile, afterTraining([] { return kv_retrain(0); }), "20", 0,
-     {1, 1, 1, 1}},
-    {"DistributionTestLength", "example1.usd", lengthOfPatterns, kv_TestDistributionFile, "2", 0, {4, 4, 4, 4}},
+     {1, 1, 1, 1, 1, 1}},
+    {"DistributionTestLength", "example1.usd", lengthOfPatterns, kv_TestDistributionFile, "2", 0, {4, 4, 4, 4, 4, 4}},
     // A negative number of patterns is never enough digits.
-    {"DistributionTestPatterns", "example1.usd", numberOfPatterns, kv_TestDistributionFile, "2", 0, {8, 5, 5, 5}},
-    {"UserRecognitionLength", "example1.usd", lengthOfPatterns, afterTraining(recognizeUserAll), "2", 0, {4, 4, 4, 4}},
+    {"DistributionTestPatterns", "example1.usd", numberOfPatterns, kv_TestDistributionFile, "2", 0, {8, 5, 5, 5, 8, 8}},
+    {"UserRecognitionLength", "example1.usd", lengthOfPatterns, afterTraining(recognizeUserAll), "2", 0,
+     {4, 4, 4, 4, 4, 4}},
     {"UserRecognitionPatterns", "example1.usd", numberOfPatterns, afterTraining(recognizeUserAll), "2", 0,
-     {4, 4, 4, 4}},
+     {4, 4, 4, 4, 4, 4}},
     // The reader of the table relies on the test; still, a count within the
     // bounds reserves no more than the file has room for: 100,000 patterns
     // of 100,000 bits would take 1.25 GB, the file holds two.
-    {"DistributionReaderLength", "example1.usd", lengthOfPatterns, loadDistribution, "2", 2, {0, 0, 0, 0}},
+    {"DistributionReaderLength", "example1.usd", lengthOfPatterns, loadDistribution, "2", 2, {0, 0, 0, 0, 0, 0}},
     {"DistributionReaderPatterns", "example1.usd", "*\noutputs\n*\n100000 #\n" + twoLongPatterns, loadDistribution,
-     "100000", 2, {0, 0, 0, 0}},
+     "100000", 2, {0, 0, 0, 0, 0, 0}},
     {"RecognitionTestAfterTrainingTest", "example1.trn", trainingFile, afterTrainingTest(kv_TestRecognitionFile), "20",
-     0, {4, 4, 4, 4}},
+     0, {4, 4, 4, 4, 4, 4}},
     {"UserRecognitionAfterTrainingTest", "example1.trn", trainingFile, afterTrainingTest(recognizeUserAll), "20", 0,
-     {1, 1, 1, 1}},
+     {1, 1, 1, 1, 1, 1}},
     {"RunRecognitionAfterTrainingTest", "example1.trn", trainingFile, afterTrainingTest(runRecognition), "20", 0,
-     {1, 1, 1, 1}},
+     {1, 1, 1, 1, 1, 1}},
 };
 
 // Lets the address space of this process grow by `bytes` at most.

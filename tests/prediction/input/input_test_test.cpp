@@ -43,6 +43,8 @@ const InputCase inputCases[] = {
     {"NeuronsTwenty", 2, 2, "**5 1 2 3 4 5 6 7 8 9 10", 0, 2,
      passedCount("**", 5, 20, "1 2 3 4 5 6 7 8 9 10\nColumns: 2\n")},
     {"NegativeCountWrapsAndFails", 10, 5, "** -1 5", 4, -1, "**\n\n4294967295\n\n\nNeurons: 214748364750\n"},
+    {"NegativeCountNeverWrapsIntoTheBounds", 10, 5, "** -4294967295 5", 4, -1,
+     "**\n\n4294967295\n\n\nNeurons: 214748364750\n"},
     {"HexadecimalCount", 10, 2, "**0x2 1 2 3 4", 0, 2, passedCount("**", 2, 40, "1 2 3 4\nColumns: 2\n")},
     {"RealNumberForms", 10, 2, "* t *\n2\n1.5 2\n-3 .25\n", 0, 2,
      passedCount("* t *", 2, 40, "1.5 2\n-3 .25\n\nColumns: 2\n")},

@@ -18,7 +18,11 @@ TEST_F(NumberReaderTest, Counts) {
     std::uint32_t value;
   } cases[] = {{" 12 ", true, 12},        {"0x1A", true, 26},          {"020", true, 16},
                {"+7", true, 7},           {"-1", true, 4294967295u},   {"99999999999", true, 4294967295u},
-               {"08", true, 0},           {"abc", false, 0},           {"", false, 0}};
+               {"08", true, 0},           {"abc", false, 0},           {"", false, 0},
+               // Negative counts lie above every bound, also those whose magnitude is 2^32 - v.
+               {"-4294967295", true, 4294967295u},
+               {"-4294967276", true, 4294967295u},
+               {"-0", true, 0}};
   for (const Case& c : cases) {
     write("numbers.txt", c.text);
     TextReader reader("numbers.txt");

@@ -1,6 +1,8 @@
 // Prediction runs the user stops at points all through them: no report is
 // shown, the list output is closed and the history rows are cleared, so that
-// the same run afterwards gives what it gives unstopped.
+// the same run afterwards gives what it gives unstopped. The report file is
+// the whole one of the run before, or gone once the stopped run had begun to
+// write it: never a part of a report.
 #include <functional>
 #include <string>
 
@@ -14,10 +16,6 @@
 namespace {
 
 using StoppedRuns = DriverScratch;
-
-// Every third point where a run can stop is enough to stop it in each of
-// its steps.
-constexpr int kStride = 3;
 
 bool HistoryCleared() {
   const HistoryRows& rows = predictionSettings.historyRows;
@@ -49,15 +47,25 @@ TEST_F(StoppedRuns, AStoppedRunShowsNoReportAndLeavesNothingOpenBehind) {
     c.run();
     const std::string unstopped = read("example2b.txt");
     services.calls.clear();
-    const int stops = StopEverywhere(c.run, [&](int stopAt) {
+    int removed = 0;
+    const int stops = StopEverywhere([&] {
+      write("example2b.txt", unstopped);
+      c.run();
+    }, [&](int stopAt) {
       SCOPED_TRACE(stopAt);
       EXPECT_TRUE(services.calls.empty()) << services.calls.front();
       EXPECT_FALSE(listOutput.isOpen());
       if (c.average) {
         EXPECT_TRUE(HistoryCleared());
       }
-    }, kStride);
+      if (!exists("example2b.txt")) {
+        ++removed;
+      } else {
+        EXPECT_EQ(read("example2b.txt"), unstopped);
+      }
+    });
     EXPECT_GT(stops, 3);
+    EXPECT_GT(removed, 0) << "no stop came while the report was written";
     EXPECT_EQ(services.calls, (Calls{"open 553"}));
     EXPECT_EQ(read("example2b.txt"), unstopped);
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editor/window/tamrix_window.h"
+#include "editor_test_files.h"
 #include "engine/settings.h"
 #include "examples/settings.h"
 #include "failing_allocations.h"
@@ -27,7 +28,15 @@ namespace {
 
 constexpr int kRealPlusLinear = 555;
 constexpr int kShowResults = 553;
+constexpr int kDataTest = 554;
 constexpr int kCounterTraining = 531;
+
+// The file descriptors this process holds open.
+std::size_t OpenDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
 
 std::string TextOf(editor::tamrixWindow* window) {
   const editor::LineStore& lines = window->GetDocument().Lines();
@@ -114,6 +123,32 @@ TEST_F(OutOfMemory, AGeneratorStopsAndLeavesNoFile) {
   ExpectTheOutOfMemoryBox(SendFailing(running, kCounterTraining, 80 * 1024));
   EXPECT_FALSE(std::filesystem::exists(engineSettings.trainingFileName));
   EXPECT_EQ(running.documentTitles().size(), documents);
+}
+
+// A file writer that finds no room for its buffer does not start: the file
+// it was to write is left as it was and no descriptor stays open, however
+// often that happens.
+TEST_F(OutOfMemory, AWriterThatCannotStartLeavesTheOlderFileAndHoldsNothing) {
+  struct Case {
+    const char* what;
+    int command;
+    std::string file;
+  };
+  RunningApp::writeFile("example2a.txt", "* series *\r\n1\r\n1 2 3 4 5 6\r\n");
+  const Case cases[] = {
+      {"a generator's data file", kCounterTraining, engineSettings.trainingFileName},
+      {"the input test's echo file", kDataTest, "error.tmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunningApp::writeFile(c.file, "an older file");
+    // A writer's buffer holds 64 KiB; nothing before it in these commands asks for as much.
+    ExpectTheOutOfMemoryBox(SendFailing(running, c.command, 60000));
+    const std::size_t descriptors = OpenDescriptors();
+    for (int time = 0; time < 3; ++time) ExpectTheOutOfMemoryBox(SendFailing(running, c.command, 60000));
+    EXPECT_EQ(OpenDescriptors(), descriptors);
+    EXPECT_EQ(editor::test::ReadBytes(c.file), "an older file");
+  }
 }
 
 // A file too large to hold opens no window, not even half of one.

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "engine/store/operation_stop.h"
 #include "engine/store/pattern_store.h"
 #include "engine/training/training.h"
+#include "failing_allocations.h"
 #include "platform/windows/mdi_frame.h"
+#include "prediction/settings.h"
 #include "recording_ui.h"
 #include "running_app.h"
 #include "services/shell_services.h"
@@ -22,11 +26,29 @@ namespace {
 constexpr const char* kStopText = "Out of memory: the network was cleared.";
 constexpr int kTrainLikeACommand = 9001;
 constexpr int kGeneralAll = 348;
+constexpr int kRetrain = 343;
+constexpr int kRealPlusLinear = 555;
 
 // A training file of two vectors of 20 neurons; its store needs a few values.
 void WriteTrainingFile() {
   RunningApp::writeFile("example1.trn", "*\nset\n*\n20\n01100000001000000000\n11111111111111111111\n");
 }
+
+// The store's lists value by value, and their cursors.
+struct StoreState {
+  std::vector<std::int32_t> sizes, positions;
+  std::int32_t sizeCursor, positionCursor;
+  bool operator==(const StoreState&) const = default;
+};
+
+std::vector<std::int32_t> ValuesOf(const DCharList& list) {
+  std::vector<std::int32_t> values;
+  for (std::int32_t i = 0; i < list.Size(); ++i)
+    values.push_back(list.ChunkData(i / DCharList::kChunkSize)[i % DCharList::kChunkSize]);
+  return values;
+}
+
+StoreState StoreNow() { return {ValuesOf(sizeList), ValuesOf(neuronList), sizeList.Cursor(), neuronList.Cursor()}; }
 
 // The store that may hold only a few values stops every training, as one at
 // its 2^31-entry limit or out of memory does.
@@ -92,6 +114,96 @@ TEST_F(EngineStop, EveryCommandTheFrameRoutesEndsWithTheStopOfItsEngineOperation
   });
   EXPECT_TRUE(seen.empty());
   EXPECT_FALSE(sizeList.IsEmpty());
+}
+
+// A retraining that runs out of memory puts the old store back, as a stopped
+// one does, and the box says so.
+TEST_F(EngineStop, ARetrainingOutOfMemoryLeavesTheNetworkAsItWasAndSaysSo) {
+  RunningApp running;
+  WriteTrainingFile();
+  RunningApp::writeFile("example1.rtn", "*\nmore\n*\n20\n00000000000000000011\n");
+  ASSERT_EQ(kv_train(0), 0);
+  const StoreState trained = StoreNow();
+  // Room for the new vector's size and its first position, not its second.
+  engine::limitStoreGrowth(static_cast<std::int32_t>(trained.positions.size()) + 1);
+  const std::vector<BoxSeen> seen = BoxesAnsweredOk([&running] {
+    EXPECT_TRUE(running.frame().sendCommand(kRetrain));
+    running.settle();
+  });
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, "Out of memory: the network is unchanged.");
+  EXPECT_EQ(StoreNow(), trained);
+}
+
+// Memory that runs out at any one allocation of a retraining, and stays out
+// while it puts the store back: the store is left exactly as it was, also
+// where its end marker begins a chunk of its own.
+TEST_F(EngineStop, ARetrainingOutOfMemoryAnywhereLeavesTheStoreExactlyAsItWas) {
+  CaseDirectory directory("qv_stop_");
+  // One 1 in each of 15,000 vectors: the positions fill their first chunk,
+  // and the end marker is the first value of the sizes' second chunk.
+  std::string training = "*\nchunk\n*\n20\n";
+  for (int v = 0; v < DCharList::kChunkSize; ++v) training += "10000000000000000000\n";
+  RunningApp::writeFile("example1.trn", training);
+  RunningApp::writeFile("example1.rtn", "*\nmore\n*\n20\n01000000000000000000\n");
+  ASSERT_EQ(kv_train(0), 0);
+  const StoreState trained = StoreNow();
+  int stopped = 0;
+  for (long long n = 1;; ++n) {
+    int result;
+    {
+      const auto failing = FailingAllocations::FromTheNth(n);
+      result = kv_retrain(0);
+    }
+    if (kv_TakeStopReason() == engine::StopReason::none) {
+      EXPECT_EQ(result, 0) << "ran through";
+      break;
+    }
+    ++stopped;
+    EXPECT_EQ(result, 1) << "allocation " << n;
+    ASSERT_EQ(StoreNow(), trained) << "memory ran out at allocation " << n;
+  }
+  EXPECT_GT(stopped, 2);
+}
+
+// The box at the end of a Directory Input run tells the network as it is
+// then: a file whose training ran out of memory cleared it, a later file
+// trained it again.
+TEST_F(EngineStop, ADirectoryRunTellsTheNetworkAsItIsAtTheEnd) {
+  RunningApp running;
+  RunningApp::writeFile("small.txt", "* one variable *\r\n1\r\n0 11 0 11 0 11 0 11\r\n");
+  RunningApp::writeFile("large.txt", "* three variables *\r\n3\r\n0 11 5\r\n11 0 6\r\n0 11 5\r\n11 0 6\r\n"
+                                     "0 11 5\r\n11 0 6\r\n0 11 5\r\n");
+  auto& predict = running.app().Records().PredictParams;
+  predict.FileInput = 0;
+  predict.DirectoryInput = 1;
+  const auto runOver = [&running](std::vector<std::string> files) {
+    predictionSettings.inputFileCount = static_cast<int>(files.size());
+    predictionSettings.inputFileList = std::move(files);
+    return BoxesAnsweredOk([&running] {
+      EXPECT_TRUE(running.frame().sendCommand(kRealPlusLinear));
+      running.settle();
+    });
+  };
+  // The store may hold what the small file trains, not what the large one does.
+  EXPECT_TRUE(runOver({"small.txt"}).empty());
+  engine::limitStoreGrowth(std::max(sizeList.Size(), neuronList.Size()));
+  struct Case {
+    std::vector<std::string> files;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{"large.txt", "small.txt"}, "Out of memory: the network has been trained again since."},
+      {{"small.txt", "large.txt"}, kStopText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.files.front());
+    const std::vector<BoxSeen> seen = runOver(c.files);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, c.text);
+    EXPECT_EQ(sizeList.IsEmpty(), c.files.back() == "large.txt");
+  }
+  ResetAllSettings();
 }
 
 // A listing run on a full disk stops at the first block it cannot write and
