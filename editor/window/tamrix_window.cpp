@@ -1,6 +1,8 @@
 #include "editor/window/tamrix_window.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "editor/window/command_ids.h"
 #include "platform/app/application.h"
@@ -27,7 +29,21 @@ const std::vector<platform::MenuItem>& ContextMenu() {
   return items;
 }
 
+// Lines and columns are counted in ints: a document has at most that many lines of at most that many
+// characters each.
+constexpr std::uint64_t kMostLines = std::numeric_limits<int>::max();
+constexpr std::uint64_t kMostCharacters = std::numeric_limits<int>::max();
+
 }  // namespace
+
+std::string CaretReport(long long line, long long column) {
+  return std::to_string(line) + ":" + std::to_string(column);
+}
+
+std::string WidestCaretReport() { return CaretReport(kMostLines, kMostCharacters + 1); }
+
+// Each line is saved with its CR LF.
+std::string WidestSizeReport() { return std::to_string(kMostLines * (kMostCharacters + 2)); }
 
 platform::FontSpec DefaultDisplayFont() { return platform::FontSpec{"Arial", 14, 400}; }
 
@@ -74,7 +90,7 @@ void tamrixWindow::TextChanged(bool) {
 
 void tamrixWindow::CaretMoved(bool) {
   const EditPos& caret = GetDocument().Caret();
-  caretText_ = std::to_string(caret.GetLine() + 1) + ":" + std::to_string(caret.GetColumn() + 1);
+  caretText_ = CaretReport(caret.GetLine() + 1LL, caret.GetColumn() + 1LL);
   if (platform::StatusFields* bar = StatusBar()) bar->setFieldText(1, caretText_);
 }
 

@@ -50,6 +50,14 @@ class tamrixWindow : public TEditClient {
   bool overtypeShown_ = false;
 };
 
+// The caret as the status bar shows it: line and column counted from 1, "line:column".
+std::string CaretReport(long long line, long long column);
+// The widest reports of a document window, for status fields that hold every report whole: the caret at
+// the last column of the last line a document can have, and the size of the most lines of the most
+// characters it can hold.
+std::string WidestCaretReport();
+std::string WidestSizeReport();
+
 // The display font of a new document window: "Arial", 14 pixels high, normal weight.
 platform::FontSpec DefaultDisplayFont();
 

@@ -4,11 +4,20 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSet>
 
 #include "platform/app/keys_qt.h"
 
 namespace platform {
+
+namespace {
+
+// A message box answers its own keys, as a box of the system does in a loop of its own: Escape there is No
+// (or Cancel) whatever mode the program is in.
+bool messageBoxOpen() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }
+
+}  // namespace
 
 struct MessageFilter::Impl : QObject {
   explicit Impl(std::function<bool(const AppMessage&)> f) : filter(std::move(f)) {}
@@ -18,6 +27,7 @@ struct MessageFilter::Impl : QObject {
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         keysDown.insert(key->key());
+        if (messageBoxOpen()) return false;
         AppMessage message;
         message.key = {fromQtKey(key->key()), 1, fromQtModifiers(key->modifiers())};
         message.inMenu = qobject_cast<QMenu*>(watched) != nullptr;

@@ -19,6 +19,7 @@
 #include "platform/app/icons.h"
 #include "platform/windows/mdi_frame_qt.h"
 #include "platform/print/preview_pages.h"
+#include "platform/print/preview_sheet.h"
 #include "platform/print/printer_qt.h"
 
 namespace platform {
@@ -29,18 +30,6 @@ constexpr int kBarFontPoints = 10;
 // Margins around the pages and the gap between two pages, in pixels.
 constexpr int kPageMargin = 15;
 constexpr int kPageGap = 30;
-
-// A sheet of the printer in its device pixels: the paper and, inside it, the printable area.
-struct Sheet {
-  QSize paper;
-  QRect printable;
-};
-
-Sheet sheetOf(Printer& printer) {
-  const QPrinter& device = printer.impl().printer;
-  const QPageLayout layout = device.pageLayout();
-  return {layout.fullRectPixels(device.resolution()).size(), layout.paintRectPixels(device.resolution())};
-}
 
 // One sheet of the printout, scaled into the view: the page's lines inside its margins.
 class PreviewPage : public QWidget {
@@ -59,11 +48,8 @@ class PreviewPage : public QWidget {
     // The document's length may have changed since the last painting.
     pages_.setMaxPage(printout_.beginPrinting(pageSize_));
     const int page = second_ ? pages_.secondShown() : pages_.firstShown();
-    const double across = area.width() / std::max(1, sheet_.paper.width());
-    const double down = area.height() / std::max(1, sheet_.paper.height());
-    const QRectF printable(sheet_.printable.x() * across, sheet_.printable.y() * down,
-                           sheet_.printable.width() * across, sheet_.printable.height() * down);
-    paintPrintoutPage(painter, printable, pageSize_, printout_, page, pages_.maxPage(), DeviceKind::Preview);
+    paintPrintoutPage(painter, printableShown(sheet_, area.size()), pageSize_, printout_, page, pages_.maxPage(),
+                      DeviceKind::Preview);
     // The sheet's edge, over whatever the page painted.
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
@@ -81,7 +67,7 @@ class PreviewPage : public QWidget {
 // The area behind the pages: lays them out as the sheet's shape allows.
 class PageArea : public QWidget {
  public:
-  PageArea(QWidget* parent, Size devicePage) : QWidget(parent), devicePage_(devicePage) {
+  PageArea(QWidget* parent, QSizeF paper) : QWidget(parent), paper_(paper) {
     setAutoFillBackground(true);
     QPalette shade = palette();
     shade.setColor(QPalette::Window, toQColor(systemColor(SystemColor::AppWorkspace)));
@@ -91,20 +77,7 @@ class PageArea : public QWidget {
   std::vector<PreviewPage*> pages;
 
   void layOut() {
-    const long long pw = std::max(1, devicePage_.width);
-    const long long ph = std::max(1, devicePage_.height);
-    const long long cw = width();
-    const long long ch = height();
-    long long w = 0;
-    long long h = 0;
-    if (ch * pw < cw * ph) {  // wider than the page: the height decides
-      h = ch - 2 * kPageMargin;
-      w = h * (pw * 95 / ph) / 100;
-    } else {
-      w = cw - 2 * kPageMargin;
-      h = w * (ph * 95 / pw) / 100;
-    }
-    QRect place(kPageMargin, kPageMargin, static_cast<int>(std::max(1LL, w)), static_cast<int>(std::max(1LL, h)));
+    QRect place = sheetPlace(size(), paper_, kPageMargin);
     for (PreviewPage* page : pages) {
       page->setGeometry(place);
       place.translate(place.width() + kPageGap, 0);
@@ -116,7 +89,7 @@ class PageArea : public QWidget {
   void resizeEvent(QResizeEvent*) override { layOut(); }
 
  private:
-  Size devicePage_;
+  QSizeF paper_;
 };
 
 // A window of the main window: it lies over the main window's client area, moves and stacks with it, and
@@ -128,15 +101,14 @@ class PreviewWindow : public QWidget {
         main_(main),
         printout_(printout),
         pageSize_(printer.pageSizeInScreenPixels()),
-        sheet_(sheetOf(printer)),
+        sheet_(sheetOf(printer.impl().printer.pageLayout())),
         print_(std::move(print)) {
     setObjectName(QStringLiteral("print-preview"));
     setWindowTitle(QStringLiteral("Print Preview"));
     setWindowModality(Qt::ApplicationModal);
     // The main window is disabled behind it; the preview, a window of its own, is not.
     setEnabled(true);
-    const Size device{sheet_.paper.width(), sheet_.paper.height()};
-    upright_ = device.height >= device.width;
+    upright_ = sheet_.paper.height() >= sheet_.paper.width();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -148,7 +120,7 @@ class PreviewWindow : public QWidget {
     font.setItalic(false);
     bar_->setFont(font);
     layout->addWidget(bar_);
-    area_ = new PageArea(this, device);
+    area_ = new PageArea(this, sheet_.paper);
     layout->addWidget(area_, 1);
 
     addButton(preview::kPrevious, "preview_previous", "Previous", [this] { pages_.previous(); });

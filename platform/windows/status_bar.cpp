@@ -22,12 +22,29 @@ namespace {
 // The indicator texts in the order of the bar.
 constexpr std::array<const char*, 3> kIndicatorTexts = {"CAPS", "NUM", "OVR"};
 
-QLabel* recessedLabel(QWidget* parent, int widthInCharacters) {
+// The text with the font's widest digit in place of each digit: the widest of the texts of its form.
+QString withWidestDigits(const QFontMetrics& metrics, QString text) {
+  QChar widest = QLatin1Char('0');
+  for (char digit = '1'; digit <= '9'; ++digit) {
+    if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest)) widest = QLatin1Char(digit);
+  }
+  for (QChar& c : text) {
+    if (c.isDigit()) c = widest;
+  }
+  return text;
+}
+
+// A recessed, centred field that holds whole every text of the form of `widest` (any digits in place of
+// its digits), with a blank's room to keep the text off the frame.
+QLabel* recessedLabel(QWidget* parent, const QString& widest) {
   auto* label = new QLabel(parent);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label->setAlignment(Qt::AlignCenter);
-  label->setFixedWidth(QFontMetrics(label->font()).averageCharWidth() * widthInCharacters +
-                       2 * label->frameWidth() + 4);
+  const QFontMetrics metrics(label->font());
+  const QMargins margins = label->contentsMargins();
+  label->setFixedWidth(metrics.horizontalAdvance(withWidestDigits(metrics, widest)) +
+                       metrics.horizontalAdvance(QLatin1Char(' ')) + 2 * (label->frameWidth() + label->margin()) +
+                       margins.left() + margins.right());
   return label;
 }
 
@@ -101,7 +118,7 @@ StatusBar::StatusBar(MdiFrame& frame) : impl_(std::make_unique<Impl>()) {
   impl_->bar->addWidget(message, 1);
   impl_->fields.push_back(message);
   for (std::size_t i = 0; i < kIndicatorTexts.size(); ++i) {
-    QLabel* indicator = recessedLabel(impl_->bar, 5);
+    QLabel* indicator = recessedLabel(impl_->bar, QString::fromLatin1(kIndicatorTexts[i]));
     indicator->setObjectName(QStringLiteral("status-indicator-%1").arg(QString::fromLatin1(kIndicatorTexts[i])));
     impl_->bar->addPermanentWidget(indicator);
     impl_->indicators[i] = indicator;
@@ -115,8 +132,8 @@ StatusBar::~StatusBar() {
   if (qApp != nullptr) qApp->removeEventFilter(impl_.get());
 }
 
-int StatusBar::addTextField(int widthInCharacters) {
-  QLabel* field = recessedLabel(impl_->bar, widthInCharacters);
+int StatusBar::addTextField(const std::string& widestText) {
+  QLabel* field = recessedLabel(impl_->bar, latin1ToQString(widestText));
   // Text fields stand behind the message field and before the indicators
   // (the bar counts the message field among its items).
   field->setObjectName(QStringLiteral("status-field-%1").arg(impl_->fields.size()));

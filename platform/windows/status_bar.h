@@ -7,8 +7,9 @@
 
 // The status bar at the bottom of a frame: the message field (position 0),
 // text fields behind it, then the caps-lock, num-lock and overtype
-// indicators, each showing its text only while on. The caps-lock and num-lock
-// indicators follow the keyboard where its lock states can be read.
+// indicators, each as wide as its text and showing it only while on. The
+// caps-lock and num-lock indicators follow the keyboard where its lock states
+// can be read.
 namespace platform {
 
 class MdiFrame;
@@ -18,9 +19,10 @@ class StatusBar : public StatusFields {
   explicit StatusBar(MdiFrame& frame);
   ~StatusBar() override;
 
-  // Adds a recessed, centred text field so many characters wide; returns its
+  // Adds a recessed, centred text field wide enough for every text of the
+  // form of widestText (any digits in place of its digits); returns its
   // position.
-  int addTextField(int widthInCharacters);
+  int addTextField(const std::string& widestText);
 
   void setFieldText(int position, const std::string& text) override;
   std::string fieldText(int position) const;

@@ -1,3 +1,4 @@
+#include "editor/window/tamrix_window.h"
 #include "platform/windows/control_bar.h"
 #include "platform/windows/mdi_frame.h"
 #include "platform/windows/status_bar.h"
@@ -18,8 +19,6 @@ namespace {
 
 // The width of a bar between button groups.
 constexpr int kSeparatorWidth = 6;
-// The caret and size fields of the status bar, in characters.
-constexpr int kStatusFieldWidth = 10;
 
 std::vector<platform::Accelerator> AcceleratorsOf(const std::vector<AcceleratorEntry>& table) {
   std::vector<platform::Accelerator> accelerators;
@@ -68,8 +67,8 @@ void tamrixApp::InitMainWindow() {
   BuildControlBar(frame);
 
   StatusBar = &frame.statusBar();
-  StatusBar->addTextField(kStatusFieldWidth);  // 1: caret line and column
-  StatusBar->addTextField(kStatusFieldWidth);  // 2: text size
+  StatusBar->addTextField(editor::WidestCaretReport());  // 1: caret line and column
+  StatusBar->addTextField(editor::WidestSizeReport());   // 2: text size
   setStatusFields(StatusBar);
   // With no document there is no caret, size or typing mode to show.
   documents.setLastChildClosedHandler([this] {

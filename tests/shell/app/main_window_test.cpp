@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/window/tamrix_window.h"
 #include "platform/windows/control_bar.h"
 #include "platform/windows/mdi_frame.h"
 #include "platform/windows/status_bar.h"
@@ -229,6 +230,56 @@ TEST(MainWindow, InANarrowWindowTheStatusFieldsDropOutFromTheRightInsteadOfOverl
     shownBefore = shown;
   }
   EXPECT_LT(shownBefore, 5) << "the narrowest window shows fewer fields";
+}
+
+// The texts of the form (any digits in place of its digits): each digit throughout.
+std::vector<std::string> EveryDigitIn(const std::string& form) {
+  std::vector<std::string> texts;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    std::string text = form;
+    for (char& c : text) {
+      if (c >= '0' && c <= '9') c = digit;
+    }
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// Every text a field of the status bar can get shows whole: the caret and the size at the most a document
+// can have, with any digits, the size of a file of nine digits, and the text of each indicator.
+TEST(MainWindow, EveryStatusFieldHoldsTheWidestTextItCanShow) {
+  RunningApp running;
+  running.window()->resize(3000, 400);
+  running.settle();
+  QStatusBar* bar = running.window()->statusBar();
+  platform::StatusBar& status = *running.app().StatusBar;
+  const auto expectWhole = [bar](const QString& name, const std::string& text) {
+    auto* field = bar->findChild<QLabel*>(name);
+    ASSERT_NE(field, nullptr) << name.toStdString();
+    EXPECT_TRUE(field->isVisible()) << name.toStdString();
+    EXPECT_EQ(field->text().toStdString(), text);
+    const int room = field->contentsRect().width() - 2 * field->margin();
+    EXPECT_GE(room, field->fontMetrics().horizontalAdvance(field->text())) << name.toStdString() << ": " << text;
+  };
+  struct Field {
+    int position;
+    std::vector<std::string> texts;
+  };
+  std::vector<Field> fields = {{1, EveryDigitIn(editor::WidestCaretReport())},
+                               {2, EveryDigitIn(editor::WidestSizeReport())}};
+  fields[1].texts.push_back("661380317");
+  for (const Field& field : fields) {
+    for (const std::string& text : field.texts) {
+      status.setFieldText(field.position, text);
+      expectWhole(QStringLiteral("status-field-%1").arg(field.position), text);
+    }
+  }
+  const std::pair<platform::Indicator, const char*> indicators[] = {
+      {platform::Indicator::CapsLock, "CAPS"}, {platform::Indicator::NumLock, "NUM"}, {platform::Indicator::Overtype, "OVR"}};
+  for (const auto& [indicator, text] : indicators) {
+    status.setIndicator(indicator, true);
+    expectWhole(QStringLiteral("status-indicator-%1").arg(QLatin1String(text)), text);
+  }
 }
 
 TEST(MainWindow, TheHighlightedMenuItemShowsItsHintInTheMessageField) {

@@ -469,6 +469,39 @@ TEST(PrintPreview, FollowsTheMainWindowShowsTheWholeSheetAndEndsOnEscape) {
   EXPECT_TRUE(running.window()->isEnabled());
 }
 
+// In every shape of the main window, the preview's sheet has the proportions of the printer's page, upright
+// or landscape, and shows whole.
+TEST(PrintPreview, TheSheetHasThePrintersPageProportionsInEveryWindowSize) {
+  RunningApp running;
+  OpenNumberedDocument(running, 3);
+  QPrinter& printer = running.app().ThePrinter().impl().printer;
+  for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+    printer.setPageOrientation(orientation);
+    const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
+    for (const QSize& size : {QSize(900, 800), QSize(700, 1000), QSize(1500, 600), QSize(480, 400)}) {
+      SCOPED_TRACE(std::to_string(orientation) + ": " + std::to_string(size.width()) + "x" +
+                   std::to_string(size.height()));
+      running.window()->resize(size);
+      running.settle();
+      QRect sheet;
+      QRect area;
+      WhenModalAppears(
+          [&](QWidget* preview) {
+            if (auto* page = preview->findChild<QWidget*>(QStringLiteral("preview-page-1"))) {
+              sheet = page->geometry();
+              area = page->parentWidget()->rect();
+            }
+            Click(preview, 24505);
+          },
+          [&] { running.frame().sendCommand(cmd::kFilePrintPreview); });
+      ASSERT_FALSE(sheet.isEmpty());
+      EXPECT_LE(std::abs(sheet.width() - sheet.height() * paper.width() / paper.height()), 1.0)
+          << sheet.width() << "x" << sheet.height() << " for " << paper.width() << "x" << paper.height();
+      EXPECT_TRUE(area.contains(sheet));
+    }
+  }
+}
+
 // Printing to a file proposes the document's name with ".pdf" in the current folder.
 TEST(Printing, ThePrintDialogProposesTheDocumentsNameAsItsPdfFile) {
   RunningApp running;
