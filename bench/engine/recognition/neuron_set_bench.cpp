@@ -5,7 +5,8 @@
 // most patterns that fit it) is cut to K x's over the class field. Three scans in the same iterations, in
 // processor time per candidate:
 //
-//   fast_ns:  the modes' energies (NeuronSetEnergies, built once per section) and keep-best.
+//   fast_ns:  the modes' energies (NeuronSetEnergies, built once per section, the building included) and
+//             keep-best.
 //   floor_ns: the same candidates merely enumerated, kept-best on their smallest offset: what any way
 //             of scoring them pays. "over_floor" is fast / floor.
 //   plain_ns: the fastest plain way: the whole store as packed bits (each pattern its non-zero 64-bit
