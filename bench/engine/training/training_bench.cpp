@@ -1,6 +1,7 @@
-// Training speed and memory: kv_train on files of 100,000 vectors of 1,000 neurons and of 1,000,000
-// vectors of 100 neurons (8 % ones, no symmetry), against a plain block-wise read of the same file that
-// only counts its ones, in the same iterations. The "ratio" counter is training time / plain read time.
+// Training speed and memory: kv_train, watched as a command is (counting_watcher.h), on files of 100,000
+// vectors of 1,000 neurons and of 1,000,000 vectors of 100 neurons (8 % ones, no symmetry), against a plain
+// block-wise read of the same file that only counts its ones, in the same iterations. The "ratio" counter
+// is training time / plain read time.
 //
 // Each file is trained into an empty store and over a store of its own (the worst case: the old store
 // must stay until the new file has passed its test). "peak_over_store" is the highest heap a training
