@@ -129,8 +129,8 @@ std::size_t InputFile::readNonBlank(char* dest, std::size_t count) {
   char* out = dest;
   while (static_cast<std::size_t>(out - dest) < count && (next_ != end_ || refill(1))) {
     // Copy the run up to the next blank (or the count), eight characters at a
-    // time while all of them are above ' ', then one at a time; the buffer's
-    // ends are kept locally, as the copies could otherwise change them.
+    // time while all of them are above ' ', then one at a time. The cursor and
+    // the buffer's end are locals, which the characters written cannot change.
     const char* at = next_;
     const char* const bufferEnd = end_;
     const char* const limit =

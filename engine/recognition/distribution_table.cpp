@@ -58,11 +58,12 @@ void DistributionTable::load() {
   std::error_code error;
   const std::uintmax_t fileSize = std::filesystem::file_size(engineSettings.distributionFileName, error);
   const std::uintmax_t room = error ? 0 : fileSize / static_cast<std::uintmax_t>(length_);
-  bits_.assign(bytesPerPattern_ * static_cast<std::size_t>(std::min<std::uintmax_t>(*count, room)), '\0');
+  const auto most = static_cast<std::int32_t>(std::min<std::uintmax_t>(*count, room));
+  bits_.assign(bytesPerPattern_ * static_cast<std::size_t>(most), '\0');
   std::int32_t read = 0;
-  for (char* pattern = bits_.data(); read < *count && pattern != bits_.data() + bits_.size();
-       ++read, pattern += bytesPerPattern_) {
+  for (; read < most; ++read) {
     if (file.readNonBlank(characters.data(), patternLength) != patternLength) break;
+    char* pattern = bits_.data() + static_cast<std::size_t>(read) * bytesPerPattern_;
     for (std::size_t b = 0; b < packedBytes; ++b) pattern[b] = packedOnes(characters.data() + 8 * b);
   }
   bits_.resize(static_cast<std::size_t>(read) * bytesPerPattern_);
