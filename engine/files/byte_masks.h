@@ -5,8 +5,9 @@
 
 // Classifying eight characters at once (SWAR): each classifying function
 // gives a word whose bytes have their high bit set exactly where the byte of
-// w is of the class, and no other bits; gatheredBytes packs such bytes, moved
-// down to bit 0, into one. Used where data files are scanned in bulk.
+// w is of the class, and no other bits, or tells whether all bytes are of it;
+// gatheredBytes packs such bytes, moved down to bit 0, into one. Used where
+// data files are scanned in bulk.
 namespace engine::byte_masks {
 
 inline constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
@@ -26,11 +27,10 @@ constexpr std::uint64_t zeroBytes(std::uint64_t w) { return ~(((w & kLow7) + kLo
 // Bytes '0' and '1'.
 constexpr std::uint64_t digitBytes(std::uint64_t w) { return zeroBytes((w | repeated(1)) ^ repeated('1')); }
 
-// White space: ' ' and '\t' to '\r' (below 0x80, at least 9, below 14).
-constexpr std::uint64_t blankBytes(std::uint64_t w) {
-  const std::uint64_t low = w & kLow7;
-  const std::uint64_t control = (low + repeated(0x80 - '\t')) & ~(low + repeated(0x80 - '\r' - 1)) & ~w & kHigh;
-  return zeroBytes(w ^ repeated(' ')) | control;
+// Whether every byte is above ' ', so that none is white space (' ' and
+// '\t' to '\r').
+constexpr bool allAboveSpace(std::uint64_t w) {
+  return ((((w & kLow7) + repeated(0x80 - ' ' - 1)) | w) & kHigh) == kHigh;
 }
 
 // A word whose bytes are 0 or 1 gathered into one byte: byte i of w (as

@@ -126,19 +126,27 @@ int InputFile::peek(std::size_t ahead) {
 }
 
 std::size_t InputFile::readNonBlank(char* dest, std::size_t count) {
-  std::size_t read = 0;
-  while (read < count && (next_ != end_ || refill(1))) {
-    // Copy the run up to the next blank (or the count) at once.
-    const char* limit = next_ + std::min(count - read, static_cast<std::size_t>(end_ - next_));
-    const char* run = next_;
-    while (limit - run >= 8 && byte_masks::blankBytes(byte_masks::load(run)) == 0) run += 8;
-    while (run != limit && !isBlank(static_cast<unsigned char>(*run))) ++run;
-    std::memcpy(dest + read, next_, static_cast<std::size_t>(run - next_));
-    read += static_cast<std::size_t>(run - next_);
-    next_ = run;
-    while (next_ != end_ && isBlank(static_cast<unsigned char>(*next_))) ++next_;
+  char* out = dest;
+  while (static_cast<std::size_t>(out - dest) < count && (next_ != end_ || refill(1))) {
+    // Copy the run up to the next blank (or the count), eight characters at a
+    // time while all of them are above ' ', then one at a time. The cursor and
+    // the buffer's end are locals, which the characters written cannot change.
+    const char* at = next_;
+    const char* const bufferEnd = end_;
+    const char* const limit =
+        at + std::min(count - static_cast<std::size_t>(out - dest), static_cast<std::size_t>(bufferEnd - at));
+    while (limit - at >= 8) {
+      const std::uint64_t eight = byte_masks::load(at);
+      if (!byte_masks::allAboveSpace(eight)) break;
+      std::memcpy(out, &eight, sizeof eight);
+      at += 8;
+      out += 8;
+    }
+    while (at != limit && !isBlank(static_cast<unsigned char>(*at))) *out++ = *at++;
+    while (at != bufferEnd && isBlank(static_cast<unsigned char>(*at))) ++at;
+    next_ = at;
   }
-  return read;
+  return static_cast<std::size_t>(out - dest);
 }
 
 bool InputFile::skipPast(char c) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -46,9 +45,12 @@ void DistributionTable::load() {
   length_ = *length;
   if (*count < 1 || *count > kMostValues) return;
 
-  bytesPerPattern_ = static_cast<std::size_t>((length_ + 7) / 8);
-  // Whole bytes of characters: the padding stays '0', so the bits past L are 0.
-  std::vector<char> characters(bytesPerPattern_ * 8, '0');
+  // Whole 64-bit words per pattern, the bits past L 0, so that hashing and
+  // comparing take a word at a time.
+  bytesPerPattern_ = 8 * static_cast<std::size_t>((length_ + 63) / 64);
+  const auto packedBytes = static_cast<std::size_t>((length_ + 7) / 8);
+  // Whole bytes of characters: the padding stays '0'.
+  std::vector<char> characters(packedBytes * 8, '0');
   const auto patternLength = static_cast<std::size_t>(length_);
   // An allocation that fails stops the recognition at its entry point. The
   // table holds no more patterns than the file has room for, whatever its
@@ -56,14 +58,15 @@ void DistributionTable::load() {
   std::error_code error;
   const std::uintmax_t fileSize = std::filesystem::file_size(engineSettings.distributionFileName, error);
   const std::uintmax_t room = error ? 0 : fileSize / static_cast<std::uintmax_t>(length_);
-  bits_.reserve(bytesPerPattern_ * static_cast<std::size_t>(std::min<std::uintmax_t>(*count, room)));
+  const auto most = static_cast<std::int32_t>(std::min<std::uintmax_t>(*count, room));
+  bits_.assign(bytesPerPattern_ * static_cast<std::size_t>(most), '\0');
   std::int32_t read = 0;
-  for (; read < *count; ++read) {
+  for (; read < most; ++read) {
     if (file.readNonBlank(characters.data(), patternLength) != patternLength) break;
-    bits_.resize(bits_.size() + bytesPerPattern_);
-    char* pattern = bits_.data() + bits_.size() - bytesPerPattern_;
-    for (std::size_t b = 0; b < bytesPerPattern_; ++b) pattern[b] = packedOnes(characters.data() + 8 * b);
+    char* pattern = bits_.data() + static_cast<std::size_t>(read) * bytesPerPattern_;
+    for (std::size_t b = 0; b < packedBytes; ++b) pattern[b] = packedOnes(characters.data() + 8 * b);
   }
+  bits_.resize(static_cast<std::size_t>(read) * bytesPerPattern_);
   count_ = read;
   buildIndex();
 }
@@ -71,19 +74,25 @@ void DistributionTable::load() {
 std::uint64_t DistributionTable::hashOf(std::string_view packedBits) const {
   std::uint64_t hash = packedBits.size();
   for (std::size_t at = 0; at < packedBits.size(); at += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, packedBits.data() + at, std::min<std::size_t>(8, packedBits.size() - at));
-    hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+    hash = (hash ^ byte_masks::load(packedBits.data() + at)) * 0x9e3779b97f4a7c15ull;
     hash ^= hash >> 29;
   }
   return hash;
+}
+
+bool DistributionTable::holds(std::int32_t i, std::string_view packedBits) const {
+  const char* pattern = bits_.data() + static_cast<std::size_t>(i) * bytesPerPattern_;
+  for (std::size_t at = 0; at < bytesPerPattern_; at += 8) {
+    if (byte_masks::load(pattern + at) != byte_masks::load(packedBits.data() + at)) return false;
+  }
+  return true;
 }
 
 std::size_t DistributionTable::slotOf(std::string_view packedBits) const {
   const std::size_t mask = firstIndex_.size() - 1;
   for (std::size_t slot = hashOf(packedBits) & mask;; slot = (slot + 1) & mask) {
     const std::int32_t entry = firstIndex_[slot];
-    if (entry < 0 || bitsOf(entry) == packedBits) return slot;
+    if (entry < 0 || holds(entry, packedBits)) return slot;
   }
 }
 
@@ -105,7 +114,7 @@ std::string DistributionTable::packed(std::span<const std::int32_t> ones) const 
 }
 
 std::optional<std::int32_t> DistributionTable::FindPattern(std::string_view packedBits) const {
-  if (firstIndex_.empty()) return std::nullopt;
+  if (firstIndex_.empty() || packedBits.size() != bytesPerPattern_) return std::nullopt;
   const std::int32_t entry = firstIndex_[slotOf(packedBits)];
   if (entry < 0) return std::nullopt;
   return entry;

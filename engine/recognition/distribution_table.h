@@ -41,11 +41,14 @@ class DistributionTable {
     return std::string_view(bits_).substr(static_cast<std::size_t>(i) * bytesPerPattern_, bytesPerPattern_);
   }
   std::uint64_t hashOf(std::string_view packedBits) const;
+  // Whether pattern i has these packed bits (of bytesPerPattern_ bytes).
+  bool holds(std::int32_t i, std::string_view packedBits) const;
   // The slot of the first pattern with these bits, or the empty slot where it would go.
   std::size_t slotOf(std::string_view packedBits) const;
   void buildIndex();
 
-  std::string bits_;  // bit j of pattern i: byte i * bytesPerPattern_ + j / 8, bit j % 8
+  // Bit j of pattern i: byte i * bytesPerPattern_ + j / 8, bit j % 8; 0 past L.
+  std::string bits_;
   std::vector<std::int32_t> firstIndex_;  // pattern numbers by hash slot, -1 for none; a power of two long
 };
 

@@ -11,12 +11,19 @@
 #endif
 
 extern "C" __attribute__((visibility("default"))) const EngineModule& QV_ENGINE_MODULE() {
-  static const EngineModule engine{&engineSettings,      kv_train,
-                                   kv_ClearNetwork,      kv_OpenOutputFile,
-                                   kv_CloseOutputFile,   kv_Recognize2N1CAll,
-                                   kv_Recognize2N1CBest, kv_Recognize3N1CAll,
-                                   kv_Recognize3N1CBest, kv_Recognize4N1CAll,
-                                   kv_Recognize4N1CBest, kv_RecognizeUserAll,
+  static const EngineModule engine{&engineSettings,
+                                   progress::InstallWorkWatcher,
+                                   kv_train,
+                                   kv_ClearNetwork,
+                                   kv_OpenOutputFile,
+                                   kv_CloseOutputFile,
+                                   kv_Recognize2N1CAll,
+                                   kv_Recognize2N1CBest,
+                                   kv_Recognize3N1CAll,
+                                   kv_Recognize3N1CBest,
+                                   kv_Recognize4N1CAll,
+                                   kv_Recognize4N1CBest,
+                                   kv_RecognizeUserAll,
                                    kv_RecognizeGeneralBest};
   return engine;
 }

@@ -1,17 +1,30 @@
-// The energies of the 3- and 4-neuron best modes per candidate, on the store of the 1023-class stroke set
-// (1,387 neurons) with a recognition vector of that set cut to K x's, against the same scan by popcount
-// brute force over the store (every stored pattern a bit set, contained when it has no bit outside the
-// candidate) in the same run. Each benchmark also times K = 64 in the same iterations, so "vs_64" is the
+// The energies of the 3- and 4-neuron best modes per candidate, on the store the program trains from
+// its 1023-class stroke set: the set's files written and set up as its command does, then trained with
+// the set's translation symmetry over the 19 x 19 image (13,276 patterns of 1,387 neurons; the context
+// line "store" says what was trained). The first vector of the set's recognition file (the one with the
+// most patterns that fit it) is cut to K x's over the class field. Three scans in the same iterations, in
+// processor time per candidate:
+//
+//   fast_ns:  the modes' energies (NeuronSetEnergies, built once per section, the building included) and
+//             keep-best.
+//   floor_ns: the same candidates merely enumerated, kept-best on their smallest offset: what any way
+//             of scoring them pays. "over_floor" is fast / floor.
+//   plain_ns: the fastest plain way: the whole store as packed bits (each pattern its non-zero 64-bit
+//             words), each candidate packed too and its ones counted by popcount, every pattern tested
+//             word by word, up to its first word with a bit outside the candidate. "speedup" is
+//             plain / fast.
+//
+// Each benchmark also times the fast scan at K = 64 in the same iterations, so "vs_64" is the
 // per-candidate cost at K over that at 64.
 //
 // Short sections run every candidate in the modes' order. Long ones (C(1026, 4) is 4.6e10) run a fixed
-// sample: runs of consecutive candidates in that order, starting at evenly spaced ranks. The brute force
+// sample: runs of consecutive candidates in that order, starting at evenly spaced ranks. The plain scan
 // runs a smaller sample of its own; on it both sides must give the same energies.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
-#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,7 +39,9 @@
 #include "engine/store/pattern_store.h"
 #include "engine/store/store_index.h"
 #include "engine/training/training.h"
+#include "examples/example_setups.h"
 #include "examples/stroke_sets.h"
+#include "process_time.h"
 #include "scratch_files.h"
 
 namespace {
@@ -34,7 +49,7 @@ namespace {
 constexpr int kClassField = 1026;  // the x's of the set's recognition vectors
 constexpr std::uint64_t kFastSample = 1 << 21;
 constexpr std::uint64_t kSampleRuns = 64;
-constexpr std::uint64_t kBruteSample = 1500;
+constexpr std::uint64_t kPlainSample = 1500;
 
 using Offsets = std::array<std::int32_t, engine::kMaxSetSize>;
 
@@ -91,6 +106,13 @@ struct Sample {
       runs.push_back({unrank(run * (total / count), size), total <= candidates ? total : candidates / count});
   }
 
+  // The candidates of the sample.
+  std::uint64_t candidates() const {
+    std::uint64_t count = 0;
+    for (const Run& run : runs) count += run.count;
+    return count;
+  }
+
   // Calls visit(offsets) for every candidate of the sample.
   template <class Visit>
   void forEach(Visit&& visit) const {
@@ -104,19 +126,22 @@ struct Sample {
   }
 };
 
-// The stroke store and the first vector of the set's recognition file, trained and read once.
+// The stroke store, trained as the program trains it, and the first vector of the set's recognition file.
 struct StrokeSet {
   testing_support::ScratchFiles files;
   std::string vector;  // x's over the class field
   std::uint32_t neurons = 0;
+  std::int32_t patterns = 0;
 
   StrokeSet() {
     engineSettings.trainingFileName = files.path("stroke.trn");
     engineSettings.recognitionFileName = files.path("stroke.rec");
-    GenerateStroke1023Trn();
     GenerateStroke1023Rec();
-    kv_train(0);
+    GenerateStroke1023Trn();
+    InitializeExample(ExampleSet::Strokes1023);
+    kv_train(engineSettings.symmetryType);
     neurons = engineSettings.neuronCount;
+    patterns = sizeList.Size() - 1;
     engine::InputFile input(engineSettings.recognitionFileName);
     input.skipComment();
     vector.resize(neurons);
@@ -134,6 +159,17 @@ std::string cutTo(std::int32_t length) {
   std::string vector = strokeSet().vector;
   for (std::int32_t p = 0; p < kClassField; ++p) vector[static_cast<std::size_t>(p)] = p < length ? 'x' : '0';
   return vector;
+}
+
+// Processor seconds per candidate of scoring the sample's candidates with energy(offsets) and keeping the
+// best.
+template <class EnergyOf>
+double secondsPerCandidate(const Sample& sample, EnergyOf&& energy) {
+  const double start = process_time::seconds();
+  engine::BestState best;
+  sample.forEach([&](std::span<const std::int32_t> offsets) { best.KeepBest(energy(offsets)); });
+  benchmark::DoNotOptimize(best);
+  return (process_time::seconds() - start) / static_cast<double>(sample.candidates());
 }
 
 // The fast side: the best mode's energies and keep-best over the sample.
@@ -155,81 +191,86 @@ struct FastScan {
     return engine::NeuronSetEnergies(patterns, section.length, size, weights);
   }
 
-  // Seconds per candidate.
   double time(int size) const {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = process_time::seconds();
     const engine::NeuronSetEnergies energies = energiesOf(size);
-    engine::BestState best;
-    std::uint64_t candidates = 0;
-    sample.forEach([&](std::span<const std::int32_t> offsets) {
-      best.KeepBest(energies.of(offsets));
-      ++candidates;
-    });
-    benchmark::DoNotOptimize(best);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           static_cast<double>(candidates);
+    const double building = process_time::seconds() - start;
+    return building / static_cast<double>(sample.candidates()) +
+           secondsPerCandidate(sample, [&](std::span<const std::int32_t> offsets) { return energies.of(offsets); });
+  }
+
+  // The floor: the sample enumerated, no energy.
+  double floorTime() const {
+    return secondsPerCandidate(
+        sample, [](std::span<const std::int32_t> offsets) { return static_cast<engine::Energy>(offsets[0]); });
   }
 };
 
-// The brute force: every stored pattern as a bit set of the vector's neurons.
-class BruteScan {
+// The plain way: every stored pattern as its non-zero words of the vector's neurons as bits.
+class PlainScan {
  public:
-  BruteScan(std::int32_t length, int size)
-      : sample_(length, size, kBruteSample), words_((strokeSet().neurons + 63) / 64) {
+  PlainScan(std::int32_t length, int size)
+      : sample_(length, size, kPlainSample), base_((strokeSet().neurons + 63) / 64, 0), weights_(strokeSet().neurons) {
     const std::string vector = cutTo(length);
-    base_.assign(words_, 0);
     for (std::size_t p = 0; p < vector.size(); ++p)
-      if (vector[p] == '1') base_[p / 64] |= std::uint64_t{1} << (p % 64);
+      if (vector[p] == '1') base_[p / 64] |= bitOf(p);
+    std::vector<std::uint64_t> pattern(base_.size());
     engine::forEachStoredPattern([&](std::span<const std::int32_t> positions) {
-      sizes_.push_back(static_cast<std::int32_t>(positions.size()));
-      bits_.resize(bits_.size() + words_, 0);
-      std::uint64_t* pattern = bits_.data() + bits_.size() - words_;
-      for (const std::int32_t p : positions) pattern[static_cast<std::size_t>(p) / 64] |= std::uint64_t{1} << (p % 64);
+      std::fill(pattern.begin(), pattern.end(), 0);
+      for (const std::int32_t p : positions) pattern[static_cast<std::size_t>(p) / 64] |= bitOf(p);
+      for (std::size_t w = 0; w < pattern.size(); ++w)
+        if (pattern[w] != 0) words_.push_back({static_cast<std::uint32_t>(w), pattern[w]});
+      patterns_.push_back({static_cast<std::int32_t>(positions.size()), static_cast<std::uint32_t>(words_.size())});
     });
   }
 
   engine::Energy energy(std::span<const std::int32_t> offsets) const {
-    std::vector<std::uint64_t> candidate = base_;  // the section starts at 0 and holds '0' but for the offsets
-    for (const std::int32_t o : offsets) candidate[static_cast<std::size_t>(o) / 64] |= std::uint64_t{1} << (o % 64);
+    std::vector<std::uint64_t>& candidate = candidate_;  // the section starts at 0 and holds '0' but for the offsets
+    std::copy(base_.begin(), base_.end(), candidate.begin());
+    for (const std::int32_t o : offsets) candidate[static_cast<std::size_t>(o) / 64] |= bitOf(o);
     int ones = 0;
     for (const std::uint64_t w : candidate) ones += std::popcount(w);
     std::uint64_t sum = 0;
-    const int n = static_cast<int>(strokeSet().neurons);
-    for (std::size_t i = 0; i < sizes_.size(); ++i) {
-      if (sizes_[i] > ones) continue;
-      const std::uint64_t* pattern = bits_.data() + i * words_;
-      bool contained = true;
-      for (std::size_t w = 0; w < words_ && contained; ++w) contained = (pattern[w] & ~candidate[w]) == 0;
-      if (contained) sum += static_cast<std::uint32_t>(kv_Weight(ones, sizes_[i], n));
+    const Word* word = words_.data();
+    for (const Pattern& pattern : patterns_) {
+      const Word* end = words_.data() + pattern.wordsEnd;
+      while (word != end && (word->bits & ~candidate[word->index]) == 0) ++word;
+      if (word == end) sum += weights_.at(ones - pattern.size);
+      word = end;
     }
     return engine::saturatedEnergy(sum);
   }
 
   // Seconds per candidate; adds the energies to `energies`.
   double time(std::vector<engine::Energy>& energies) const {
-    const auto start = std::chrono::steady_clock::now();
-    std::uint64_t candidates = 0;
-    sample_.forEach([&](std::span<const std::int32_t> offsets) {
-      energies.push_back(energy(offsets));
-      ++candidates;
-    });
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           static_cast<double>(candidates);
+    return secondsPerCandidate(
+        sample_, [&](std::span<const std::int32_t> offsets) { return energies.emplace_back(energy(offsets)); });
   }
 
  private:
+  static std::uint64_t bitOf(std::size_t position) { return std::uint64_t{1} << (position % 64); }
+  struct Word {
+    std::uint32_t index;
+    std::uint64_t bits;
+  };
+  struct Pattern {
+    std::int32_t size;
+    std::uint32_t wordsEnd;  // into words_
+  };
+
   Sample sample_;
-  std::size_t words_;
   std::vector<std::uint64_t> base_;
-  std::vector<std::int32_t> sizes_;
-  std::vector<std::uint64_t> bits_;
+  mutable std::vector<std::uint64_t> candidate_ = base_;
+  engine::WeightRow weights_;
+  std::vector<Word> words_;
+  std::vector<Pattern> patterns_;
 };
 
-// The fast energies of the brute force's sample.
-std::vector<engine::Energy> fastEnergiesOfBruteSample(const FastScan& fast, int size) {
+// The fast energies of the plain scan's sample.
+std::vector<engine::Energy> fastEnergiesOfPlainSample(const FastScan& fast, int size) {
   const engine::NeuronSetEnergies energies = fast.energiesOf(size);
   std::vector<engine::Energy> result;
-  Sample(fast.section.length, size, kBruteSample).forEach([&](std::span<const std::int32_t> offsets) {
+  Sample(fast.section.length, size, kPlainSample).forEach([&](std::span<const std::int32_t> offsets) {
     result.push_back(energies.of(offsets));
   });
   return result;
@@ -240,26 +281,29 @@ void BM_BestPerCandidate(benchmark::State& state) {
   const int size = static_cast<int>(state.range(1));
   const FastScan fast(length, size);
   const FastScan at64(64, size);
-  const BruteScan brute(length, size);
-  double fastSeconds = 0, at64Seconds = 0, bruteSeconds = 0;
-  std::vector<engine::Energy> bruteEnergies;
+  const PlainScan plain(length, size);
+  double fastSeconds = 0, floorSeconds = 0, at64Seconds = 0, plainSeconds = 0;
+  std::vector<engine::Energy> plainEnergies;
   for (auto _ : state) {
     const double perCandidate = fast.time(size);
+    floorSeconds += fast.floorTime();
     at64Seconds += at64.time(size);
     fastSeconds += perCandidate;
-    bruteEnergies.clear();
-    bruteSeconds += brute.time(bruteEnergies);
+    plainEnergies.clear();
+    plainSeconds += plain.time(plainEnergies);
     state.SetIterationTime(perCandidate);
   }
-  if (fastEnergiesOfBruteSample(fast, size) != bruteEnergies) {
-    state.SkipWithError("energies differ from the brute force");
+  if (fastEnergiesOfPlainSample(fast, size) != plainEnergies) {
+    state.SkipWithError("energies differ from the plain scan");
   }
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["fast_ns"] = 1e9 * fastSeconds / iterations;
+  state.counters["floor_ns"] = 1e9 * floorSeconds / iterations;
+  state.counters["over_floor"] = fastSeconds / floorSeconds;
   state.counters["at64_ns"] = 1e9 * at64Seconds / iterations;
   state.counters["vs_64"] = fastSeconds / at64Seconds;
-  state.counters["brute_ns"] = 1e9 * bruteSeconds / iterations;
-  state.counters["speedup"] = bruteSeconds / fastSeconds;
+  state.counters["plain_ns"] = 1e9 * plainSeconds / iterations;
+  state.counters["speedup"] = plainSeconds / fastSeconds;
 }
 
 const bool registered = [] {
@@ -278,4 +322,14 @@ const bool registered = [] {
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const StrokeSet& set = strokeSet();
+  benchmark::AddCustomContext("store", "the 1023-class stroke set trained with its symmetry (type " +
+                                           std::to_string(engineSettings.symmetryType) + "), " +
+                                           std::to_string(set.patterns) + " patterns of " +
+                                           std::to_string(set.neurons) + " neurons");
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -1,12 +1,16 @@
 // The fast recognition drivers against the plain reference recogniser on the
-// same files in the same run. Each benchmark times the fast driver; the
-// reference runs once per scenario (it is slow), its output is compared with
-// the fast output byte for byte, and the counters report the speed-up (in
-// processor time), the peak heap of either side and the store's size. Each
-// iteration also runs the same work, untimed, through the engine built with
-// and without its progress boundaries (engine_module.h); "progress_cost_%"
-// is what the boundaries, with a watcher installed as the window installs
-// one, add to the time.
+// same files in the same run. Each benchmark times a fixed number of runs of
+// the fast driver, each watched as a command is (counting_watcher.h), and one
+// run of the reference beside them, so that every repetition
+// (--benchmark_repetitions) takes both anew; the reference's output is
+// compared with the fast output byte for byte, and the counters report the
+// speed-up (in processor time, the kernel's included: a run opens, reads and
+// writes files), the share of the fast run's time spent in the kernel, the
+// peak heap of either side and the store's size. Each iteration also runs the
+// same work, untimed, through the engine built with and without its progress
+// boundaries (engine_module.h), the first watched likewise; "progress_cost_%"
+// is what the boundaries and the watcher's calls add to the time,
+// "watch_calls" how often the watcher was called per run.
 //
 //   B1: N = 400, 2,000 training vectors with 8 % ones, 20 recognition vectors
 //       taken from training vectors; x at 200-223 for the 2-, 3- and 4-neuron
@@ -15,7 +19,7 @@
 //       10,000 output patterns of length 40, user-defined output.
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,9 +29,9 @@
 #include "engine/recognition/recognition_drivers.h"
 #include "engine/settings.h"
 #include "engine/training/training.h"
+#include "counting_watcher.h"
 #include "engine_module.h"
 #include "heap_accounting.h"
-#include "passing_watcher.h"
 #include "process_time.h"
 #include "reference_drivers.h"
 #include "reference_files.h"
@@ -49,25 +53,27 @@ struct Scenario {
   Driver EngineModule::*module;
   int argument;
   bool userDefined;
+  int iterations;  // of the fast run, in each entry of the benchmark
 };
 
 using E = EngineModule;
 const Scenario kScenarios[] = {
     {"B1/PairsBest", 400, 2000, 200, 24, kv_Recognize2N1CBest, reference::recognize2N1CBest, &E::recognize2N1CBest, 0,
-     false},
+     false, 200},
     {"B1/TriplesBest", 400, 2000, 200, 24, kv_Recognize3N1CBest, reference::recognize3N1CBest, &E::recognize3N1CBest,
-     0, false},
+     0, false, 200},
     {"B1/FoursBest", 400, 2000, 200, 24, kv_Recognize4N1CBest, reference::recognize4N1CBest, &E::recognize4N1CBest, 0,
-     false},
+     false, 100},
     {"B1/GeneralBinaryBest", 400, 2000, 200, 16, kv_RecognizeGeneralBest, reference::recognizeGeneralBest,
-     &E::recognizeGeneralBest, 1, false},
+     &E::recognizeGeneralBest, 1, false, 30},
     {"B1/PairsAll", 400, 2000, 200, 24, kv_Recognize2N1CAll, reference::recognize2N1CAll, &E::recognize2N1CAll, 0,
-     false},
+     false, 200},
     {"B1/TriplesAll", 400, 2000, 200, 24, kv_Recognize3N1CAll, reference::recognize3N1CAll, &E::recognize3N1CAll, 0,
-     false},
+     false, 100},
     {"B1/FoursAll", 400, 2000, 200, 24, kv_Recognize4N1CAll, reference::recognize4N1CAll, &E::recognize4N1CAll, 0,
-     false},
-    {"B2/UserAll", 200, 5000, 160, 40, kv_RecognizeUserAll, reference::recognizeUserAll, &E::recognizeUserAll, 0, true},
+     false, 20},
+    {"B2/UserAll", 200, 5000, 160, 40, kv_RecognizeUserAll, reference::recognizeUserAll, &E::recognizeUserAll, 0, true,
+     200},
 };
 
 constexpr int kRecognitionVectors = 20;
@@ -115,7 +121,9 @@ void prepare(const Scenario& s, const reference::ScratchEngineFiles& files) {
                                                          std::to_string(kOutputPatterns), patterns));
 }
 
-int runFast(const Scenario& s) {
+// The fast run as a command runs it, the watcher installed.
+int runFast(const Scenario& s, CountingWatcher& watcher) {
+  const CountingWatcher::Watching watching(progress::InstallWorkWatcher, watcher);
   if (s.fast == kv_RecognizeUserAll) return kv_RecognizeUserAll(s.argument);
   kv_OpenOutputFile();
   const int result = s.fast(s.argument);
@@ -134,10 +142,12 @@ int runModule(const EngineModule& engine, const Scenario& s) {
 }
 
 // Processor seconds of the same run through each module, on the files of the
-// engine's settings, and whether both wrote what the fast run writes.
+// engine's settings, the one with progress watched, and whether both wrote
+// what the fast run writes.
 struct ModuleRuns {
   const EngineModule& with = qv_engine_with_progress();
   const EngineModule& without = qv_engine_without_progress();
+  CountingWatcher watcher;
   double withSeconds = 0;
   double withoutSeconds = 0;
   bool alike = true;
@@ -158,7 +168,10 @@ struct ModuleRuns {
     withFirst_ = !withFirst_;
     for (const EngineModule* module : {withFirst_ ? &with : &without, withFirst_ ? &without : &with}) {
       const double start = process_time::seconds();
+      std::optional<CountingWatcher::Watching> watching;
+      if (module == &with) watching.emplace(with.installWorkWatcher, watcher);
       const int moduleResult = runModule(*module, scenario_);
+      watching.reset();
       (module == &with ? withSeconds : withoutSeconds) += process_time::seconds() - start;
       alike = alike && moduleResult == result && files.engineOutput() == output;
     }
@@ -185,13 +198,9 @@ struct ReferenceRun {
   std::string output;
 };
 
-// The reference runs once per scenario, however often the benchmark is entered.
-const ReferenceRun& referenceRun(const Scenario& s) {
-  static std::map<std::string, ReferenceRun> runs;
-  auto found = runs.find(s.name);
-  if (found != runs.end()) return found->second;
-  reference::ScratchEngineFiles files;
-  prepare(s, files);
+// The reference run on the scenario's files, once per entry of the benchmark
+// (each repetition), so that its time is taken beside the fast side's.
+ReferenceRun referenceRun(const Scenario& s, const reference::ScratchEngineFiles& files) {
   ReferenceRun run;
   heap_accounting::resetPeak();
   const std::size_t base = heap_accounting::inUse();
@@ -200,27 +209,29 @@ const ReferenceRun& referenceRun(const Scenario& s) {
   run.seconds = process_time::seconds() - start;
   run.heapPeak = heap_accounting::peak() - base;
   run.output = files.referenceOutput();
-  kv_ClearNetwork();
-  return runs.emplace(s.name, std::move(run)).first->second;
+  return run;
 }
 
 void benchmarkScenario(benchmark::State& state, const Scenario& s) {
-  const ReferenceRun& expected = referenceRun(s);
   reference::ScratchEngineFiles files;
   prepare(s, files);
+  const ReferenceRun expected = referenceRun(s, files);
   const std::size_t storeBytes = engine::storeBytes();
 
   ModuleRuns modules(s);
-  const PassingWatcher watcher;
+  CountingWatcher watcher;
 
   int result = -1;
   double fastSeconds = 0;
+  double fastKernelSeconds = 0;
   heap_accounting::resetPeak();
   const std::size_t base = heap_accounting::inUse();
   for (auto _ : state) {
     const double start = process_time::seconds();
-    result = runFast(s);
+    const double kernelStart = process_time::kernelSeconds();
+    result = runFast(s, watcher);
     fastSeconds += process_time::seconds() - start;
+    fastKernelSeconds += process_time::kernelSeconds() - kernelStart;
     state.PauseTiming();
     modules.run(files, result, expected.output);
     state.ResumeTiming();
@@ -239,7 +250,10 @@ void benchmarkScenario(benchmark::State& state, const Scenario& s) {
   }
   const double perRun = fastSeconds / static_cast<double>(state.iterations());
   state.counters["speedup"] = perRun > 0 ? expected.seconds / perRun : 0;
+  state.counters["fast_kernel_%"] = fastSeconds > 0 ? 100 * fastKernelSeconds / fastSeconds : 0;
   state.counters["progress_cost_%"] = modules.costPercent();
+  state.counters["watch_calls"] =
+      static_cast<double>(modules.watcher.calls()) / static_cast<double>(state.iterations());
   state.counters["reference_s"] = expected.seconds;
   state.counters["fast_heap_peak_B"] = static_cast<double>(fastHeapPeak);
   state.counters["reference_heap_peak_B"] = static_cast<double>(expected.heapPeak);
@@ -250,6 +264,7 @@ void benchmarkScenario(benchmark::State& state, const Scenario& s) {
 const bool registered = [] {
   for (const Scenario& s : kScenarios) {
     benchmark::RegisterBenchmark(s.name, [&s](benchmark::State& state) { benchmarkScenario(state, s); })
+        ->Iterations(s.iterations)
         ->Unit(benchmark::kMillisecond);
   }
   return true;

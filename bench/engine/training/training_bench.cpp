@@ -1,6 +1,7 @@
-// Training speed and memory: kv_train on files of 100,000 vectors of 1,000 neurons and of 1,000,000
-// vectors of 100 neurons (8 % ones, no symmetry), against a plain block-wise read of the same file that
-// only counts its ones, in the same iterations. The "ratio" counter is training time / plain read time.
+// Training speed and memory: kv_train, watched as a command is (counting_watcher.h), on files of 100,000
+// vectors of 1,000 neurons and of 1,000,000 vectors of 100 neurons (8 % ones, no symmetry), against a plain
+// block-wise read of the same file that only counts its ones, in the same iterations. The "ratio" counter
+// is training time / plain read time.
 //
 // Each file is trained into an empty store and over a store of its own (the worst case: the old store
 // must stay until the new file has passed its test). "peak_over_store" is the highest heap a training
@@ -8,8 +9,9 @@
 // give about 1.
 //
 // Each iteration also trains, untimed, through the engine built with and without its progress boundaries
-// (engine_module.h), a watcher installed as the window installs one; "progress_cost_%" is what the
-// boundaries add.
+// (engine_module.h), the first with a watcher installed for each training as the window installs its own
+// for each command; "progress_cost_%" is what the boundaries and the watcher's calls add, "watch_calls"
+// how often the watcher was called per training.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,15 +19,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/store/pattern_store.h"
 #include "engine/settings.h"
 #include "engine/training/training.h"
+#include "counting_watcher.h"
 #include "engine_module.h"
 #include "heap_accounting.h"
-#include "passing_watcher.h"
 #include "process_time.h"
 #include "scratch_files.h"
 #include "training_data.h"
@@ -76,14 +79,18 @@ void BM_TrainVersusPlainRead(benchmark::State& state) {
   const EngineModule& with = qv_engine_with_progress();
   const EngineModule& without = qv_engine_without_progress();
   *with.settings = *without.settings = engineSettings;
-  const PassingWatcher watcher;
+  CountingWatcher programWatcher;
+  CountingWatcher watcher;
   double withProgress = 0;
   double withoutProgress = 0;
   // Each module trains from an empty store, first and second by turns, so
   // that neither finds the machine the other left.
-  const auto trainThrough = [](const EngineModule& module) {
+  const auto trainThrough = [&](const EngineModule& module) {
     const double start = process_time::seconds();
+    std::optional<CountingWatcher::Watching> watching;
+    if (&module == &with) watching.emplace(with.installWorkWatcher, watcher);
     benchmark::DoNotOptimize(module.train(0));
+    watching.reset();
     const double seconds = process_time::seconds() - start;
     module.clearNetwork();
     return seconds;
@@ -93,7 +100,10 @@ void BM_TrainVersusPlainRead(benchmark::State& state) {
     if (!overOwnStore) kv_ClearNetwork();
     heap_accounting::resetPeak();
     const std::size_t base = heap_accounting::inUse();
-    const double seconds = secondsOf([] { benchmark::DoNotOptimize(kv_train(0)); });
+    const double seconds = secondsOf([&] {
+      const CountingWatcher::Watching watching(progress::InstallWorkWatcher, programWatcher);
+      benchmark::DoNotOptimize(kv_train(0));
+    });
     const double storeBytes = static_cast<double>(engine::storeBytes());
     // Over its own store, the old store was on the heap before the training started.
     const double held = static_cast<double>(heap_accounting::peak() - base) + (overOwnStore ? storeBytes : 0);
@@ -112,6 +122,7 @@ void BM_TrainVersusPlainRead(benchmark::State& state) {
   state.counters["ratio"] = training / reading;
   state.counters["peak_over_store"] = peakOverStore;
   state.counters["progress_cost_%"] = 100 * (withProgress / withoutProgress - 1);
+  state.counters["watch_calls"] = static_cast<double>(watcher.calls()) / static_cast<double>(state.iterations());
   kv_ClearNetwork();
 }
 BENCHMARK(BM_TrainVersusPlainRead)
