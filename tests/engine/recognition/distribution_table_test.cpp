@@ -49,35 +49,61 @@ TEST_F(DistributionTableTest, LongPatternsKeepEveryBit) {
   EXPECT_EQ(table.FindPattern(table.packed(ones)), 0);
 }
 
-TEST_F(DistributionTableTest, EveryPatternIsFoundAtTheFirstOfItsEqualsAsALinearSearchFindsIt) {
-  // Many patterns of 13 bits drawn from a few, so most repeat; characters other than '1' are zeros.
-  std::mt19937 random(5);
+// Patterns of `length` characters drawn from a few, so most repeat: a new
+// one differs from an earlier one only from character `changesFrom` on (the
+// later words of a long pattern); characters other than '1' are zeros.
+std::vector<std::string> RepeatingPatterns(std::size_t length, std::size_t changesFrom, int count, unsigned seed) {
+  std::mt19937 random(seed);
+  const auto draw = [&random] { return random() % 3 == 0 ? '1' : random() % 2 == 0 ? '0' : '2'; };
   std::vector<std::string> patterns;
-  std::string data;
-  for (int i = 0; i < 3000; ++i) {
-    std::string bits(13, '0');
-    for (char& c : bits) c = random() % 3 == 0 ? '1' : random() % 2 == 0 ? '0' : '2';
-    patterns.push_back(i % 4 == 0 || patterns.size() < 10 ? bits : patterns[random() % patterns.size()]);
-    data += patterns.back() + (i % 7 == 0 ? "\n" : " ");
+  std::string first(length, '0');
+  for (char& c : first) c = draw();
+  patterns.push_back(first);
+  for (int i = 1; i < count; ++i) {
+    std::string bits = patterns[random() % patterns.size()];
+    if (i % 4 == 0 || patterns.size() < 10) {
+      for (std::size_t j = changesFrom; j < length; ++j) bits[j] = draw();
+    }
+    patterns.push_back(bits);
   }
-  const auto table = load("13 3000\n" + data);
-  ASSERT_EQ(table.count(), 3000);
-  const auto asRead = [](std::string bits) {
-    for (char& c : bits) c = c == '1' ? '1' : '0';
-    return bits;
+  return patterns;
+}
+
+TEST_F(DistributionTableTest, EveryPatternIsFoundAtTheFirstOfItsEqualsAsALinearSearchFindsIt) {
+  struct Case {
+    std::size_t length;
+    std::size_t changesFrom;
+    int count;
   };
-  for (std::int32_t i = 0; i < 3000; ++i) {
-    std::vector<std::int32_t> ones;
-    for (std::int32_t j = 0; j < 13; ++j)
-      if (patterns[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] == '1') ones.push_back(j);
-    std::int32_t first = 0;
-    while (asRead(patterns[static_cast<std::size_t>(first)]) != asRead(patterns[static_cast<std::size_t>(i)])) ++first;
-    ASSERT_EQ(table.FindPattern(table.packed(ones)), first) << i;
-    EXPECT_EQ(pattern(table, i), asRead(patterns[static_cast<std::size_t>(i)]));
+  // Short patterns, and long ones whose first word, or first two, are alike.
+  for (const Case c : {Case{13, 0, 3000}, Case{64, 0, 500}, Case{65, 64, 500}, Case{130, 64, 500},
+                       Case{200, 128, 500}}) {
+    SCOPED_TRACE(c.length);
+    const std::vector<std::string> patterns = RepeatingPatterns(c.length, c.changesFrom, c.count, 5);
+    std::string data;
+    for (std::size_t i = 0; i < patterns.size(); ++i) data += patterns[i] + (i % 7 == 0 ? "\n" : " ");
+    const auto table = load(std::to_string(c.length) + " " + std::to_string(c.count) + "\n" + data);
+    ASSERT_EQ(table.count(), c.count);
+    const auto asRead = [](std::string bits) {
+      for (char& c : bits) c = c == '1' ? '1' : '0';
+      return bits;
+    };
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+      std::vector<std::int32_t> ones;
+      for (std::size_t j = 0; j < c.length; ++j)
+        if (patterns[i][j] == '1') ones.push_back(static_cast<std::int32_t>(j));
+      std::size_t first = 0;
+      while (asRead(patterns[first]) != asRead(patterns[i])) ++first;
+      ASSERT_EQ(table.FindPattern(table.packed(ones)), static_cast<std::int32_t>(first)) << i;
+      EXPECT_EQ(pattern(table, static_cast<std::int32_t>(i)), asRead(patterns[i]));
+    }
+    std::vector<std::int32_t> all(c.length);
+    for (std::size_t j = 0; j < c.length; ++j) all[j] = static_cast<std::int32_t>(j);
+    const bool allOnesStored = std::find_if(patterns.begin(), patterns.end(), [&](const std::string& bits) {
+                                 return asRead(bits) == std::string(c.length, '1');
+                               }) != patterns.end();
+    EXPECT_EQ(table.FindPattern(table.packed(all)).has_value(), allOnesStored);
   }
-  const std::int32_t all[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-  const bool allOnesStored = std::find(patterns.begin(), patterns.end(), std::string(13, '1')) != patterns.end();
-  EXPECT_EQ(table.FindPattern(table.packed(all)).has_value(), allOnesStored);
 }
 
 TEST_F(DistributionTableTest, ReadingStopsAtTheEndOfTheFileWithTheCompletePatterns) {
