@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdint>
 
-// How a long operation of the engine, the predictor or the generators lets
-// the window live while it runs on the window's own thread, and how it is
-// stopped. The operation calls a boundary at its natural breaks: frequent
+// How a long operation of the engine, the predictor, the generators or the
+// editor's opening of a file lets the window live while it runs on the
+// window's own thread, and how it is stopped. The operation calls a boundary at its natural breaks: frequent
 // ones (a batch of candidates, a pattern, a row) only count down and look at
 // the clock about once a millisecond of work; seldom ones (a recognition
 // vector, a file, a pass, a page) look at it each time. Every kWatchInterval
