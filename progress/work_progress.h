@@ -3,16 +3,17 @@
 #include <chrono>
 #include <cstdint>
 
-// How a long operation of the engine, the predictor or the generators lets
-// the window live while it runs on the window's own thread, and how it is
-// stopped. The operation calls a boundary at its natural breaks: frequent
-// ones (a batch of candidates, a pattern, a row) only count down and look at
-// the clock about once a millisecond of work; seldom ones (a recognition
-// vector, a file, a pass, a page) look at it each time. Every kWatchInterval
-// of work the installed watcher runs (the window paints and takes its Stop).
-// When the watcher asks for a stop, the boundary throws WorkStopped: the work
-// unwinds to the command that started it, every file and stream on the way
-// closed or removed by its owner, and the command reports it.
+// How a long operation of the engine, the predictor, the generators or the
+// editor's opening of a file lets the window live while it runs on the
+// window's own thread, and how it is stopped. The operation calls a boundary
+// at its natural breaks: frequent ones (a batch of candidates, a pattern, a
+// row) only count down and look at the clock about once a millisecond of
+// work; seldom ones (a recognition vector, a file, a pass, a page) look at it
+// each time. Every kWatchInterval of work the installed watcher runs (the
+// window paints and takes its Stop). When the watcher asks for a stop, the
+// boundary throws WorkStopped: the work unwinds to the command that started
+// it, every file and stream on the way closed or removed by its owner, and
+// the command reports it.
 namespace progress {
 
 // Thrown out of a boundary once the work is to stop. No boundary is reached

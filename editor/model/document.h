@@ -83,7 +83,8 @@ class Document {
 
   // Starts the document anew: with a name, loads that file (on NotOpened the
   // document is untitled with one empty line); with "" an empty untitled text.
-  LoadResult NewFile(const std::string& fileName);
+  // What the pace of the read throws leaves the document as it was.
+  LoadResult NewFile(const std::string& fileName, const ReadPace& pace = nullptr);
   // File/Revert to Saved: loads FileName() again. When it cannot be opened the
   // text stays as it is.
   LoadResult Revert();

@@ -20,10 +20,11 @@ void Document::ResetText(std::vector<std::string>&& lines) {
   MarkBand(0, lines_.Count(), true);
 }
 
-LoadResult Document::NewFile(const std::string& fileName) {
+LoadResult Document::NewFile(const std::string& fileName, const ReadPace& pace) {
   ChangeScope scope(*this);
   std::vector<std::string> lines;
-  const LoadResult result = fileName.empty() ? LoadResult::Loaded : ReadTextFile(fileName, lines);
+  const LoadResult result =
+      fileName.empty() ? LoadResult::Loaded : ReadTextFile(fileName, lines, kMaxLoadedLines, pace);
   fileName_ = result == LoadResult::NotOpened ? std::string() : fileName;
   partialFile_ = IsPartLoad(result);
   ResetText(std::move(lines));

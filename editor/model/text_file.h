@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,12 +26,16 @@ enum class SaveResult { Saved, NoFileName, ReadOnly, CannotOpen, WriteFailed };
 
 inline constexpr std::size_t kMaxLoadedLines = 2'147'482'000;
 
+// Called after each piece (up to a megabyte) that a read took in, so that a
+// long read can be paced and stopped: what it throws leaves the read.
+using ReadPace = std::function<void()>;
+
 // Reads a text file into lines: a line ends at LF, the CR of a CR LF pair is
 // dropped, every other byte (a lone CR, NUL) stays in its line; reading ends
 // at the end of the file or at a Ctrl-Z. A final line break adds no empty line;
 // an empty file gives one empty line. On NotOpened lines is left empty.
 LoadResult ReadTextFile(const std::string& fileName, std::vector<std::string>& lines,
-                        std::size_t maxLines = kMaxLoadedLines);
+                        std::size_t maxLines = kMaxLoadedLines, const ReadPace& pace = nullptr);
 
 // Where a save writes its bytes; tests put failing sinks in its place.
 class ByteSink {

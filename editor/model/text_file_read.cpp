@@ -59,7 +59,8 @@ class LineSplitter {
 
 }  // namespace
 
-LoadResult ReadTextFile(const std::string& fileName, std::vector<std::string>& lines, std::size_t maxLines) {
+LoadResult ReadTextFile(const std::string& fileName, std::vector<std::string>& lines, std::size_t maxLines,
+                        const ReadPace& pace) {
   lines.clear();
   std::error_code error;
   // Only a regular file (a link is followed) is a document: reading a FIFO or a
@@ -75,6 +76,7 @@ LoadResult ReadTextFile(const std::string& fileName, std::vector<std::string>& l
     const char* mark = static_cast<const char*>(std::memchr(buffer.get(), kEndOfFileMark, got));
     const std::size_t usable = mark != nullptr ? static_cast<std::size_t>(mark - buffer.get()) : got;
     if (!splitter.Feed(buffer.get(), usable)) return LoadResult::TooManyLines;
+    if (pace) pace();
     if (mark != nullptr) {
       const bool moreBytes = usable + 1 < got || std::fgetc(file.get()) != EOF;
       if (!splitter.Finish()) return LoadResult::TooManyLines;

@@ -1,19 +1,35 @@
 #include "editor/window/edit_client.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "progress/work_progress.h"
 
 namespace editor {
+namespace {
+
+// The layout with every piece it measures a boundary of the running work.
+LineWidths::Layout AtBoundaries(LineWidths::Layout layout) {
+  layout.advance = [advance = std::move(layout.advance)](int x, std::string_view text) {
+    progress::atBoundary();
+    return advance(x, text);
+  };
+  return layout;
+}
+
+}  // namespace
 
 TEditClient::TEditClient(platform::Window* parent, const std::string& fileName, const platform::Font& font)
     : platform::Window(parent), font_(font) {
-  document_.SetView(this);
   caretWidth_ = 2 * platform::Window::borderWidth();
   MeasureFont();
   SetTabStops();
   setCursorShape(platform::CursorShape::IBeam);
-  // A load measures the lines; an empty text has its one line measured here.
-  if (fileName.empty()) lineWidths_.Reset(document_.Lines(), LineMeasure());
-  else Load(fileName);
+  // The file is read and its lines measured before the document reports to the window, at the boundaries
+  // of the command that opens it: a long file can be stopped anywhere on the way, and no window is left.
+  if (!fileName.empty()) Load(fileName, progress::atSlowBoundary);
+  lineWidths_.Reset(document_.Lines(), AtBoundaries(LineMeasure()));
+  document_.SetView(this);
   AddCommands();
   setCaption(document_.FileName().empty() ? "Untitled" : document_.FileName());
   UpdateScrollRange();

@@ -96,8 +96,9 @@ class TEditClient : public platform::Window, public DocumentView {
 
  private:
   void AddCommands();
-  // Starts the document from the file (or empty without a name) and shows the load's message.
-  void Load(const std::string& fileName);
+  // Starts the document from the file (or empty without a name) and shows the load's message; the read
+  // goes at the pace given.
+  void Load(const std::string& fileName, const ReadPace& pace = nullptr);
   // Places the selection on the clipboard; false when it is too large (after saying so) or not placed.
   bool CopyToClipboard();
   void DoSearch();

@@ -34,11 +34,11 @@ void TEditClient::ReportLoad(LoadResult result, const std::string& fileName) {
   }
 }
 
-void TEditClient::Load(const std::string& fileName) {
+void TEditClient::Load(const std::string& fileName, const ReadPace& pace) {
   LoadResult result;
   {
     platform::WaitCursor wait;
-    result = document_.NewFile(fileName);
+    result = document_.NewFile(fileName, pace);
   }
   ReportLoad(result, fileName);
 }

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -52,12 +53,15 @@ bool isInput(QEvent::Type type) {
   }
 }
 
-// The progress window: Escape and closing it ask for the stop; it stays up until the command ends.
+bool isKey(QEvent::Type type) {
+  return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride ||
+         type == QEvent::Shortcut;
+}
+
+// The progress window: closing it asks for the stop; it stays up until the command ends.
 class ProgressDialog : public QDialog {
  public:
   ProgressDialog(QWidget* parent, bool& stop) : QDialog(parent), stop_(stop) {}
-
-  void reject() override { stop_ = true; }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -98,14 +102,25 @@ struct CommandProgress::Impl : QObject {
       onModal(opened);
       return false;
     }
-    // A box above the progress window gets its input from the toolkit's own modality.
-    if (!window || QApplication::activeModalWidget() != nullptr) return false;
-    if (type == QEvent::WindowActivate && isMain(receiver)) {
+    // A box or dialog above the progress window gets its input from the toolkit's own modality.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != window) return false;
+    if (window && type == QEvent::WindowActivate && isMain(receiver)) {
       // The main window waits: the progress window takes the keyboard (Escape) back.
       window->activateWindow();
       return false;
     }
-    return isInput(type) && !inWindow(receiver);
+    if (!isInput(type)) return false;
+    // From the start of the command, before its window shows as well, every key ends here, ahead of the
+    // application's own filters (installed before this one, so asked after it): Escape at the progress
+    // window stops, and no other key does anything (Return or Space would press Stop, F1 call for help).
+    if (isKey(type)) {
+      if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && window &&
+          inWindow(receiver)) {
+        stop = true;
+      }
+      return true;
+    }
+    return !window || !inWindow(receiver);
   }
 
   void show() {
@@ -122,7 +137,10 @@ struct CommandProgress::Impl : QObject {
     // Room for the longest time it shows, so that the window does not grow as the time does.
     elapsed->setMinimumWidth(elapsed->fontMetrics().horizontalAdvance(latin1ToQString(ElapsedText(99 * 3600))));
     auto* stopButton = new QPushButton(QStringLiteral("Stop"), window);
-    stopButton->setDefault(true);
+    // Only a click stops (and Escape): the button is neither default nor focused, so that it does not
+    // look as if Return or Space pressed it.
+    stopButton->setAutoDefault(false);
+    stopButton->setFocusPolicy(Qt::NoFocus);
     QObject::connect(stopButton, &QPushButton::clicked, window, [this] { stop = true; });
     layout->addWidget(command);
     layout->addWidget(elapsed);

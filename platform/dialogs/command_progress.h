@@ -5,9 +5,10 @@
 #include <string>
 
 // What the user sees of one long command: a progress window over the main window with the command's text,
-// the time it has run, a busy cursor and "Stop" (Escape and closing the window stop too). While it is up,
-// input reaches only it and the boxes above it; every window keeps painting whenever the command lets the
-// pending events through.
+// the time it has run, a busy cursor and "Stop" (Escape and closing the window stop too; Return and Space
+// do not). While the command runs, before its window shows as well, input reaches only the progress window
+// and the boxes above it, and no key passes to the application's own key handling; every window keeps
+// painting whenever the command lets the pending events through.
 namespace platform {
 
 class MdiFrame;

@@ -22,10 +22,12 @@ std::string Shown(const std::string& caption) {
   return text;
 }
 
-std::optional<std::string> MenuPathOf(const std::vector<platform::MenuItem>& items, const std::string& popup, int id) {
+// The path of the item of the id below the popups of `path`: "File > Print...".
+std::optional<std::string> MenuPathOf(const std::vector<platform::MenuItem>& items, const std::string& path, int id) {
   for (const platform::MenuItem& item : items) {
-    if (item.command == id && item.items.empty()) return Shown(popup) + " > " + Shown(item.caption);
-    if (const auto found = MenuPathOf(item.items, item.caption, id)) return found;
+    const std::string itemPath = path.empty() ? Shown(item.caption) : path + " > " + Shown(item.caption);
+    if (item.command == id && item.items.empty()) return itemPath;
+    if (const auto found = MenuPathOf(item.items, itemPath, id)) return found;
   }
   return std::nullopt;
 }

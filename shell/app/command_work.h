@@ -63,6 +63,7 @@ class CommandWork : public progress::WorkWatcher {
   std::unique_ptr<Session> session_;
 };
 
-// The text a command shows in the progress window: its menu item as
-// "popup > item", else its hint, else the program's name.
+// The text a command shows in the progress window: its menu item with the
+// whole path from the menu bar down ("Run > Recognition > 3 Neurons, Best"),
+// else its hint, else the program's name.
 std::string CommandText(int commandId);

@@ -79,6 +79,26 @@ TEST(TextFile, LinesAndMarksAcrossReadChunks) {
   EXPECT_EQ(lines, std::vector<std::string>{std::string(chunk, 'y')});
 }
 
+// The pace comes after every piece the read takes in, the last one as well;
+// a pace that throws ends the load there and leaves the document as it was.
+TEST(TextFile, TheReadGoesAtItsPaceAndAPaceThatThrowsLeavesTheDocument) {
+  const std::size_t chunk = 1 << 20;
+  const ScratchDir dir;
+  const std::string fileName = dir.Write("pieces.txt", std::string(chunk, 'x') + "\nend");
+  std::vector<std::string> lines;
+  int paces = 0;
+  EXPECT_EQ(ReadTextFile(fileName, lines, kMaxLoadedLines, [&paces] { ++paces; }), LoadResult::Loaded);
+  EXPECT_EQ(paces, 2);
+
+  struct Stopped {};
+  Document document;
+  document.InsertText("typed", true);
+  EXPECT_THROW(document.NewFile(fileName, [] { throw Stopped{}; }), Stopped);
+  EXPECT_EQ(test::Text(document.Lines()), "typed");
+  EXPECT_TRUE(document.Modified());
+  EXPECT_EQ(document.FileName(), "");
+}
+
 TEST(TextFile, TheLineLimitStopsTheLoad) {
   const ScratchDir dir;
   std::vector<std::string> lines;

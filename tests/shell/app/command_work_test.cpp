@@ -226,7 +226,7 @@ TEST_F(LongCommands, ALongRecognitionShowsItsProgressPaintsAndStopsWithinHalfASe
   ASSERT_TRUE(watch.progressFirstSeen.has_value());
   EXPECT_GE(*watch.progressFirstSeen - start, CommandWork::kShowAfter);
   EXPECT_LT(*watch.progressFirstSeen - start, CommandWork::kShowAfter + 300ms);
-  EXPECT_EQ(watch.progressLabels, (std::vector<std::string>{"Recognition > 3 Neurons, Best", "Elapsed time: 0:00"}));
+  EXPECT_EQ(watch.progressLabels, (std::vector<std::string>{"Run > Recognition > 3 Neurons, Best", "Elapsed time: 0:00"}));
   EXPECT_GT(paintsWhileWorking, 0) << "the main window paints while the work runs";
   ASSERT_TRUE(stoppedAt.has_value());
   ASSERT_EQ(watch.BoxTexts(), (std::vector<std::string>{"Information|Stopped."}));
@@ -304,7 +304,7 @@ TEST_F(LongCommands, AStoppedGeneratorLeavesNoFile) {
   StopAtOnce(watch);
   running.frame().sendCommand(kCounterTraining);
   ASSERT_TRUE(watch.progressFirstSeen.has_value());
-  EXPECT_EQ(watch.progressLabels.front(), "Segment Counter > Training Data");
+  EXPECT_EQ(watch.progressLabels.front(), "Sets > Segment Counter > Training Data");
   EXPECT_EQ(watch.BoxTexts(), (std::vector<std::string>{"Information|Stopped."}));
   EXPECT_FALSE(std::filesystem::exists(engineSettings.trainingFileName));
   EXPECT_EQ(running.documentTitles().size(), documents);
