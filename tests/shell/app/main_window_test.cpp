@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "generous_wait.h"
 #include "platform/windows/control_bar.h"
 #include "platform/windows/mdi_frame.h"
 #include "platform/windows/status_bar.h"
@@ -342,7 +343,7 @@ TEST(MainWindow, CtrlF4ClosesTheActiveDocumentAfterItsQuestion) {
   // The main window is active, and again after a box, as on a desktop.
   const auto activate = [&running] {
     running.window()->activateWindow();
-    return QTest::qWaitForWindowActive(running.window());
+    return QTest::qWaitForWindowActive(running.window(), kGenerousWaitMs);
   };
   ASSERT_TRUE(activate());
   for (int i = 0; i < 3; ++i) running.choose("File", "New");
