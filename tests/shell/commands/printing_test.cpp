@@ -359,11 +359,14 @@ TEST(PrintPreview, AOnePageDocumentShowsPageOneBesideAnEmptyPageAndPrintLeavesTh
         texts.push_back(Click(preview, 24503));
         EXPECT_FALSE(Enabled(preview, 24501));
         // Print opens the print dialog over the preview; the preview stays open after it.
-        QTimer::singleShot(50, [&] {
-          QWidget* dialog = QApplication::activeModalWidget();
-          printDialogShown = dialog != nullptr && dialog != preview;
-          if (auto* shown = qobject_cast<QDialog*>(dialog)) shown->reject();
+        QTimer printDialog;
+        QObject::connect(&printDialog, &QTimer::timeout, [&] {
+          auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+          if (dialog == nullptr || dialog == preview) return;
+          printDialogShown = true;
+          dialog->reject();
         });
+        printDialog.start(5);
         Click(preview, 24337);
         previewStaysAfterPrint = preview->isVisible();
         Click(preview, 24505);
