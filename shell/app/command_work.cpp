@@ -33,6 +33,7 @@ std::optional<std::string> MenuPathOf(const std::vector<platform::MenuItem>& ite
 }
 
 CommandWork::Clock::duration showAfter = CommandWork::kShowAfter;
+std::chrono::milliseconds watchInterval = progress::kWatchInterval;
 
 }  // namespace
 
@@ -54,6 +55,10 @@ CommandWork::~CommandWork() = default;
 
 CommandWork::Clock::duration CommandWork::SetShowAfter(Clock::duration delay) { return std::exchange(showAfter, delay); }
 
+std::chrono::milliseconds CommandWork::SetWatchInterval(std::chrono::milliseconds interval) {
+  return std::exchange(watchInterval, interval);
+}
+
 bool CommandWork::Working() const { return session_ && session_->progress->shown(); }
 
 bool CommandWork::Run(int commandId, const std::function<bool()>& run) {
@@ -71,7 +76,7 @@ bool CommandWork::Run(int commandId, const std::function<bool()>& run) {
         work.session_ = std::move(outer);
         progress::InstallWorkWatcher(previous);
       }
-    } watching{*this, std::move(session_), progress::InstallWorkWatcher(this)};
+    } watching{*this, std::move(session_), progress::InstallWorkWatcher(this, watchInterval)};
     session_ = std::make_unique<Session>(frame_, commandId, *this);
     try {
       ran = run();

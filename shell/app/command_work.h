@@ -27,6 +27,11 @@ class CommandWork : public progress::WorkWatcher {
   // unless set) and returns the one before. Tests make every command long
   // with 0 and none with Clock::duration::max(), whatever the machine's pace.
   static Clock::duration SetShowAfter(Clock::duration delay);
+  // Sets the work between two watches (progress::kWatchInterval unless set)
+  // and returns the one before. Tests watch at every boundary with 0, so
+  // that a command is watched at each of its vectors, blocks and pages,
+  // whatever the machine's pace.
+  static std::chrono::milliseconds SetWatchInterval(std::chrono::milliseconds interval);
 
   CommandWork(platform::MdiFrame& frame, UserInterface& ui);
   ~CommandWork() override;

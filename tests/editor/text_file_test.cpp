@@ -132,7 +132,8 @@ TEST(TextFile, AFileThatIsNotARegularFileCannotBeOpened) {
       const LoadResult result = document.NewFile(name);
       return std::make_pair(result, document.FileName());
     });
-    if (load.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    // A load that returns comes at once; the limit only ends one blocked on the FIFO, however loaded the machine.
+    if (load.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
       // A reader blocked on the FIFO is freed by a writer that opens and closes it.
       const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
       if (writer >= 0) ::close(writer);

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "editor_fixture.h"
+#include "generous_wait.h"
 #include "platform/paint/device_context_qt.h"
 
 namespace {
@@ -167,6 +168,18 @@ class PaintCounter : public QObject {
   }
 };
 
+// Passes of the event loop, each 10 ms after the one before, longer than the toolkit waits before it paints
+// what is to be painted: what one pass asks to paint is painted in the next, however loaded the machine.
+// Returns the paints counted meanwhile.
+int PaintsOverPasses(const PaintCounter& counter, int passes) {
+  const int before = counter.paints;
+  for (int pass = 0; pass < passes; ++pass) {
+    QApplication::processEvents();
+    QTest::qSleep(10);
+  }
+  return counter.paints - before;
+}
+
 // The document window's painting hides and shows the caret; that must neither relight the caret (so it
 // blinks) nor ask for another painting (so an idle window paints nothing).
 TEST_F(PaintTest, TheCaretBlinksOverTheTextAndAnIdleWindowPaintsNothing) {
@@ -174,20 +187,18 @@ TEST_F(PaintTest, TheCaretBlinksOverTheTextAndAnIdleWindowPaintsNothing) {
   SetText("text");
   Doc().Caret().Set(0, 2);
   Window().ScrollToCaret();
-  QTest::qWait(50);
   PaintCounter counter(Viewport());
-  QTest::qWait(200);
-  EXPECT_EQ(counter.paints, 0) << "no blinking, nothing to paint";
+  // What is pending is painted, a pass at a time, until a pass paints nothing.
+  for (int pass = 0; pass < 20; ++pass) {
+    if (PaintsOverPasses(counter, 1) == 0) break;
+  }
+  EXPECT_EQ(PaintsOverPasses(counter, 20), 0) << "no blinking, nothing to paint";
 
   QApplication::setCursorFlashTime(100);
   Window().ScrollToCaret();  // a move starts the blinking
   const platform::Rect caret = Window().caretRect();
   const auto lit = [&] { return IsInk(Viewport()->grab().toImage().pixel(caret.right - 1, caret.top + 1)); };
-  bool wentOut = false;
-  for (int i = 0; i < 100 && !wentOut; ++i) {
-    QTest::qWait(10);
-    wentOut = !lit();
-  }
+  const bool wentOut = QTest::qWaitFor([&] { return !lit(); }, kGenerousWaitMs);
   QApplication::setCursorFlashTime(0);
   EXPECT_TRUE(wentOut);
 }

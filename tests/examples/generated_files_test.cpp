@@ -2,6 +2,7 @@
 // would check it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -74,7 +75,7 @@ TEST(GeneratedFiles, AFileThatCannotBeCreatedGivesOne) {
 
 // A file that cannot be written whole gives 1 as well, not 0.
 TEST(GeneratedFiles, AFullDiskGivesOne) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   testing_support::ExampleFiles files;
   engineSettings.trainingFileName = engineSettings.retrainingFileName = engineSettings.recognitionFileName =
       "/dev/full";

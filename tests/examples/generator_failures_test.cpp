@@ -49,7 +49,7 @@ void NameEveryFile(const std::string& name) {
 }
 
 TEST(GeneratorFailures, AFullDiskGivesOneForEveryGenerator) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   ExampleDirectory directory;
   exampleSettings.trainingVectorCount = exampleSettings.retrainingVectorCount = 2000;
   exampleSettings.recognitionPatternCount = 2000;

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <functional>
+#include <climits>
 
 namespace {
 
@@ -29,26 +30,52 @@ class CountingWatcher : public progress::WorkWatcher {
   progress::WorkWatcher* previous_ = nullptr;
 };
 
-// Work that costs about `micros` microseconds of the processor.
+// Work of at least `micros` microseconds.
 void spin(int micros) {
   const Clock::time_point end = Clock::now() + std::chrono::microseconds(micros);
   while (Clock::now() < end) {
   }
 }
 
-// Runs boundaries of the given cost for the given time.
-void workFor(std::chrono::milliseconds duration, const std::function<void()>& boundary) {
-  const Clock::time_point end = Clock::now() + duration;
-  while (Clock::now() < end) boundary();
+// The clock is read about once a millisecond of work: with boundaries at
+// least `micros` apart, at least once in this many of them.
+int mostBoundariesPerReading(int micros) { return std::max(1, 1000 / micros); }
+
+// Runs frequent boundaries, each after `micros` microseconds of work, until
+// one of them runs the watcher, and returns how many came before it once a
+// watch was due (an interval after `watchEnded`, the end of the boundary
+// that watched last) without running it; `watchEnded` becomes the end of
+// the one that watched. Measured in boundaries, not in time, it does not
+// depend on how fast or loaded the machine is. Gives up at `mostDue`.
+int dueBoundariesUnwatched(const CountingWatcher& watcher, Clock::time_point& watchEnded, int micros, int mostDue) {
+  const int calls = watcher.calls;
+  int due = 0;
+  while (due <= mostDue) {
+    spin(micros);
+    const bool isDue = Clock::now() - watchEnded >= progress::kWatchInterval;
+    progress::atBoundary();
+    if (watcher.calls != calls) {
+      watchEnded = Clock::now();
+      return due;
+    }
+    if (isDue) ++due;
+  }
+  return due;
 }
 
-TEST(WorkProgress, TheWatcherRunsAtTheFirstBoundaryThenEveryIntervalOfWork) {
+TEST(WorkProgress, TheWatcherRunsAtTheFirstBoundaryThenAtTheFirstReadingOfTheClockAfterEachInterval) {
   CountingWatcher watcher;
   progress::atBoundary();
+  Clock::time_point watchEnded = Clock::now();
   EXPECT_EQ(watcher.calls, 1) << "at once, so that a stop requested before the work stops it at its start";
-  workFor(10 * progress::kWatchInterval, [] { progress::atBoundary(); });
-  EXPECT_GE(watcher.calls, 1 + 5);
-  EXPECT_LE(watcher.calls, 1 + 11);
+  constexpr int kMicros = 100;
+  for (int call = 2; call <= 10; ++call) {
+    SCOPED_TRACE(call);
+    const Clock::time_point previous = watcher.lastCall;
+    EXPECT_LT(dueBoundariesUnwatched(watcher, watchEnded, kMicros, 1000), mostBoundariesPerReading(kMicros))
+        << "at the first reading of the clock once the interval has passed";
+    EXPECT_GE(watcher.lastCall - previous, progress::kWatchInterval) << "not before it";
+  }
 }
 
 TEST(WorkProgress, AStopThrowsAtTheBoundaryWhereTheWatcherAsksForIt) {
@@ -58,7 +85,6 @@ TEST(WorkProgress, AStopThrowsAtTheBoundaryWhereTheWatcherAsksForIt) {
     for (;;) {
       progress::atSlowBoundary();
       ++boundaries;
-      spin(static_cast<int>(std::chrono::microseconds(progress::kWatchInterval).count() / 2));
     }
   };
   EXPECT_THROW(work(), progress::WorkStopped);
@@ -71,20 +97,16 @@ TEST(WorkProgress, AStopThrowsAtTheBoundaryWhereTheWatcherAsksForIt) {
 TEST(WorkProgress, SlowBoundariesAfterFastOnesAreWatchedAsPromptly) {
   struct Case {
     const char* what;
-    int micros;  // the cost of one boundary after the fast phase
+    int micros;  // the work before each boundary after the fast phase
   };
   for (const Case& c : {Case{"a tenth of a millisecond", 100}, Case{"two milliseconds", 2000}}) {
     SCOPED_TRACE(c.what);
     CountingWatcher watcher;
-    workFor(std::chrono::milliseconds(40), [] { progress::atBoundary(); });
+    Clock::time_point watchEnded = Clock::now();
+    // Two intervals of boundaries as fast as they come, read ever more seldom.
+    for (int watch = 0; watch < 3; ++watch) dueBoundariesUnwatched(watcher, watchEnded, 0, INT_MAX);
     progress::atSlowBoundary();
-    const Clock::time_point slowStart = Clock::now();
-    const int callsBefore = watcher.calls;
-    while (watcher.calls == callsBefore) {
-      progress::atBoundary();
-      spin(c.micros);
-    }
-    EXPECT_LT(watcher.lastCall - slowStart, 4 * progress::kWatchInterval);
+    EXPECT_LT(dueBoundariesUnwatched(watcher, watchEnded, c.micros, 1000), mostBoundariesPerReading(c.micros));
   }
 }
 

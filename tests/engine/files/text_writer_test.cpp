@@ -34,7 +34,7 @@ TEST(TextWriter, AFileThatCannotBeCreatedFails) {
 }
 
 TEST(TextWriter, AFullDiskFails) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   TextWriter file("/dev/full");
   ASSERT_TRUE(file.isOpen());
   for (int i = 0; i < 10000; ++i) file << "0101010101\n";

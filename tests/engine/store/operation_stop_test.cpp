@@ -89,7 +89,7 @@ TEST_F(OperationStop, AnOperationInsideAnotherLeavesTheStopToTheOuterOne) {
 // A listing run on a full disk would write about 100 bytes for each of its
 // 2^26 candidates; it stops at the first block that cannot be written.
 TEST_F(OperationStop, ARecognitionWhoseOutputCannotBeWrittenStopsAtOnce) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   std::vector<std::string> vectors;
   for (int p = 0; p < 26; ++p) {
     std::string vector(40, '0');

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "generous_wait.h"
 #include "platform/paint/clipboard.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/dialogs/find_replace_dialog.h"
@@ -158,7 +159,7 @@ TEST_F(DialogsTest, OpenAndSaveAsDialogsShowTheFileListsColumnsWhole) {
           if (!header->isSectionHidden(i) && !columnShowsWhole(*list, i)) return false;
         }
         return true;
-      });
+      }, kGenerousWaitMs);
       EXPECT_TRUE(fitted);
       EXPECT_EQ(list->model()->rowCount(list->rootIndex()), 1);
       for (int i = 0; i < header->count(); ++i) {

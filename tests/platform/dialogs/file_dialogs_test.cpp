@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "generous_wait.h"
 #include "test_application.h"
 
 namespace {
@@ -46,7 +47,7 @@ class FileDialogs : public ::testing::Test {
       ASSERT_NE(list, nullptr);
       // It opens where the last file dialog of the process was, so it is brought to the test's folder.
       dialog->setDirectory(folder.path());
-      EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) >= 3; }, 5000));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) >= 3; }, kGenerousWaitMs));
       for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
         view.names << list->model()->index(row, 0, list->rootIndex()).data().toString();
       auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");

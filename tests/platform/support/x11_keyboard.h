@@ -14,5 +14,9 @@ void tap(LockKey key);
 void focusNowhere();
 // Gives the keyboard to the native window, as a window manager does when the user clicks it.
 void focusWindow(unsigned long window);
+// Waits until the program has handled every event the server sent it so far: a message of the test's own,
+// sent to the program's native window through the server, comes back behind them. False when it did not
+// come back within half a minute.
+bool handledEverythingSentSoFar(unsigned long window);
 
 }  // namespace x11_keyboard

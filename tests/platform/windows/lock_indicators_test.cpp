@@ -7,6 +7,7 @@
 #include "platform/windows/mdi_frame.h"
 #include "platform/windows/mdi_frame_qt.h"
 #include "platform/windows/status_bar.h"
+#include "generous_wait.h"
 #include "test_application.h"
 #include "x11_keyboard.h"
 
@@ -47,11 +48,11 @@ class LockIndicators : public ::testing::Test {
   static void activate(platform::MdiFrame& frame) {
     QMainWindow* window = platform::mainWindowOf(frame);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kGenerousWaitMs));
   }
 
   static bool waitForIndicator(platform::StatusBar& bar, Indicator indicator, bool on) {
-    return QTest::qWaitFor([&] { return bar.indicatorOn(indicator) == on; }, 2000);
+    return QTest::qWaitFor([&] { return bar.indicatorOn(indicator) == on; }, kGenerousWaitMs);
   }
 
  private:
@@ -79,12 +80,12 @@ TEST_F(LockIndicators, CapsAndNumFollowTheKeyboardFromStartUpOnEveryKeyAndWhenTh
   // states when it gets the keyboard back (from the window manager, which this test stands in for).
   QMainWindow* window = platform::mainWindowOf(frame);
   x11_keyboard::focusNowhere();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isActiveWindow(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isActiveWindow(); }, kGenerousWaitMs));
   x11_keyboard::tap(LockKey::CapsLock);
-  QTest::qWait(100);
+  ASSERT_TRUE(x11_keyboard::handledEverythingSentSoFar(window->winId()));
   EXPECT_FALSE(bar.indicatorOn(Indicator::CapsLock)) << "no key event came";
   x11_keyboard::focusWindow(window->winId());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, kGenerousWaitMs));
   EXPECT_TRUE(bar.indicatorOn(Indicator::CapsLock));
 }
 

@@ -7,7 +7,9 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
+#include <chrono>
 
+#include "generous_wait.h"
 #include "platform/windows/window_widget.h"
 #include "test_application.h"
 
@@ -100,14 +102,14 @@ class CaretBlinkTest : public WindowTest {
     QWidget* viewport = platform::widgetOf(*window)->findChild<QWidget*>("qt_scrollarea_viewport");
     return qGray(viewport->grab().toImage().pixel(11, 20)) < 128;
   }
-  // Whether the caret goes out within about a second.
-  bool goesOut() {
-    for (int i = 0; i < 100; ++i) {
-      QTest::qWait(10);
-      if (!lit()) return true;
-    }
-    return false;
+  // Whether the caret goes out while the event loop runs for the time (or
+  // until it does).
+  bool goesOutWithin(std::chrono::milliseconds time) {
+    return QTest::qWaitFor([this] { return !lit(); }, static_cast<int>(time.count()));
   }
+  static constexpr std::chrono::milliseconds kBlinking{kGenerousWaitMs};
+  // Longer than any blink: a second.
+  static constexpr std::chrono::seconds kSteady{1};
   std::unique_ptr<RecordingWindow> window;
 };
 
@@ -115,7 +117,7 @@ TEST_F(CaretBlinkTest, CaretBlinksAtTheFlashTimeAndEveryMoveLightsItAgain) {
   QApplication::setCursorFlashTime(100);
   window->showCaret();
   EXPECT_TRUE(lit());
-  EXPECT_TRUE(goesOut());
+  EXPECT_TRUE(goesOutWithin(kBlinking));
   window->setCaretPosition({10, 10});
   EXPECT_TRUE(lit());
   EXPECT_TRUE(window->caretVisible());
@@ -125,11 +127,11 @@ TEST_F(CaretBlinkTest, AFlashTimeOfZeroKeepsTheCaretLit) {
   QApplication::setCursorFlashTime(0);
   window->showCaret();
   EXPECT_TRUE(lit());
-  EXPECT_FALSE(goesOut());
+  EXPECT_FALSE(goesOutWithin(kSteady));
   // A flash time set while the caret shows takes effect with the next move.
   QApplication::setCursorFlashTime(100);
   window->setCaretPosition({10, 10});
-  EXPECT_TRUE(goesOut());
+  EXPECT_TRUE(goesOutWithin(kBlinking));
 }
 
 TEST_F(WindowTest, ScrollPositionsStayInsideTheRange) {

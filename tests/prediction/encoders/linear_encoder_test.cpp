@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/settings.h"
@@ -171,7 +172,7 @@ TEST_F(LinearEncoderTest, ACountOtherThanTheTestedOneEndsTheEncodingAfterTheComm
 }
 
 TEST_F(LinearEncoderTest, WriteFailureIsReported) {
-  if (!exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   write("example2a.txt", "**1 1 2 3 4 5");
   engineSettings.distributionFileName = "/dev/full";
   EXPECT_EQ(EncodeLinear(1), 3);

@@ -1,5 +1,6 @@
 #include "prediction/input/input_test.h"
 
+#include <filesystem>
 #include <string>
 
 #include "scratch.h"
@@ -110,7 +111,7 @@ TEST_F(Scratch, InputFileNameIsNeverTruncated) {
 }
 
 TEST_F(Scratch, EchoWriteFailureIsNotSuccess) {
-  if (!exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   write("example2a.txt", "**1 1 2 3 4 5");
   std::filesystem::create_symlink("/dev/full", "error.tmp");
   int rows = 0;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,7 @@ TEST_F(LinearReportTest, ResultsFileThatCannotBeOpened) {
 }
 
 TEST_F(LinearReportTest, ResultsWriteFailureIsReported) {
-  if (!exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   write("example1.dat", engineListing({"0000001111     30"}));
   predictionSettings.resultsFileName = "/dev/full";
   EXPECT_EQ(ReportLinear(1, 1, -1), 3);

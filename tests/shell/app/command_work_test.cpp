@@ -1,8 +1,10 @@
 // Long commands under their progress window, driven as a user would: the
-// window comes up after half a second of work, the program paints, input
-// reaches only the progress window, Stop ends the work within half a second
-// with "Stopped.", the boxes come as they come without it, and closing the
-// main window asks to stop first.
+// window comes up at the first watch after half a second of work, the
+// program paints, input reaches only the progress window, Stop ends the work
+// at the watch that takes it with "Stopped.", the boxes come as they come
+// without it, and closing the main window asks to stop first. A command is
+// long or short as the test sets it, and the test acts at known watches of
+// the work, whatever the machine's pace.
 #include "shell/app/command_work.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +20,13 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "at_every_watch.h"
 #include "editor/window/tamrix_window.h"
 #include "editor_test_files.h"
 #include "engine/files/output_file.h"
@@ -34,8 +36,10 @@
 #include "examples/settings.h"
 #include "platform/windows/mdi_frame.h"
 #include "platform/windows/window_widget.h"
+#include "progress/work_progress.h"
 #include "running_app.h"
 #include "show_progress_after.h"
+#include "watch_at_every_boundary.h"
 
 namespace {
 
@@ -58,30 +62,27 @@ std::vector<std::string> LabelsOf(QWidget* window) {
 
 const QString kStopQuestion = "A command is still running.\nStop it and close the program?";
 
-// Watches the program while commands run, from a timer that fires wherever
-// the program lets events through: answers every box as it comes and notes
-// the progress window, the moment it shows as well, however short the work.
-class Watch : public QObject {
+// Watches the program while commands run: answers every box as it comes,
+// from a timer that fires wherever the program lets events through, and
+// notes the progress window, calling whileProgress at every watch of the
+// work while the window is up.
+class Watch {
  public:
   Watch() {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
     timer_.start(5);
-    QApplication::instance()->installEventFilter(this);
   }
-  ~Watch() override { QApplication::instance()->removeEventFilter(this); }
 
   struct Box {
     BoxSeen seen;
-    Clock::time_point at;
     bool progressUp;  // the progress window was still up beside the box
   };
   std::vector<Box> boxes;
   // The answer to the question whether to stop the command; every other
   // question is answered No.
   int stopAnswer = QMessageBox::No;
-  std::optional<Clock::time_point> progressFirstSeen;
-  std::vector<std::string> progressLabels;
-  // Called at every tick while the progress window is up.
+  bool progressSeen = false;
+  std::vector<std::string> progressLabels;  // as the window first showed
   std::function<void(QDialog*)> whileProgress;
 
   std::vector<std::string> BoxTexts() const {
@@ -91,7 +92,7 @@ class Watch : public QObject {
   }
   void Clear() {
     boxes.clear();
-    progressFirstSeen.reset();
+    progressSeen = false;
     progressLabels.clear();
     whileProgress = nullptr;
   }
@@ -102,30 +103,21 @@ class Watch : public QObject {
       auto* box = static_cast<QMessageBox*>(modal);
       const bool ok = (box->standardButtons() & QMessageBox::Ok) != 0;
       const int button = ok ? QMessageBox::Ok : box->text() == kStopQuestion ? stopAnswer : QMessageBox::No;
-      const Clock::time_point at = Clock::now();
       const bool progressUp = ProgressWindow() != nullptr;
-      boxes.push_back({ReadAndAnswer(modal, button), at, progressUp});
-      return;
+      boxes.push_back({ReadAndAnswer(modal, button), progressUp});
     }
-    if (QDialog* progress = ProgressWindow()) WhileProgress(progress);
   }
 
-  bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (event->type() == QEvent::Show && receiver->isWidgetType() && receiver == ProgressWindow()) {
-      WhileProgress(static_cast<QDialog*>(receiver));
-    }
-    return false;
-  }
-
-  void WhileProgress(QDialog* progress) {
-    if (!progressFirstSeen) {
-      progressFirstSeen = Clock::now();
+  void AtWatch(QDialog* progress) {
+    if (!progressSeen) {
+      progressSeen = true;
       progressLabels = LabelsOf(progress);
     }
     if (whileProgress) whileProgress(progress);
   }
 
   QTimer timer_;
+  AtEveryWatch atEveryWatch_{[this](QDialog* progress) { AtWatch(progress); }};
 };
 
 // Counts the paint events of the main window's widgets.
@@ -148,14 +140,10 @@ class PaintCounter : public QObject {
 
 using editor::test::ReadBytes;
 
-// The program with the 1023-class stroke set generated and trained, its
-// output file open, and an unsaved document that no command may cost.
-class LongCommands : public ::testing::Test {
+// The program with an unsaved document that no command may cost.
+class CommandWatch : public ::testing::Test {
  protected:
   void SetUp() override {
-    running.frame().sendCommand(kStrokes1023);
-    running.frame().sendCommand(kTrain);
-    ASSERT_EQ(kv_OpenOutputFile(), 0);
     running.choose("File", "New");
     documentWindow = ActiveDocument(running);
     document = platform::widgetOf(*documentWindow);
@@ -163,7 +151,6 @@ class LongCommands : public ::testing::Test {
     running.settle();
     watch.Clear();
   }
-  void TearDown() override { kv_CloseOutputFile(); }
 
   std::string DocumentText() const { return std::string(documentWindow->GetDocument().Lines()[0]); }
 
@@ -171,6 +158,120 @@ class LongCommands : public ::testing::Test {
   Watch watch;
   editor::tamrixWindow* documentWindow = nullptr;
   QWidget* document = nullptr;
+};
+
+// One watch of the work as the progress library makes it: when it began
+// and ended, whether the progress window was up after it, whether it
+// stopped the work.
+struct Watched {
+  Clock::time_point from;
+  Clock::time_point to;
+  bool progressUp;
+  bool stop;
+};
+
+// While it lives, the work's watches go to the command's watch through it,
+// at the library's own interval, each noted.
+class TimedWatches : public progress::WorkWatcher {
+ public:
+  TimedWatches(CommandWork& work, std::vector<Watched>& watches)
+      : work_(work), watches_(watches), previous_(progress::InstallWorkWatcher(this)) {}
+  ~TimedWatches() override { progress::InstallWorkWatcher(previous_); }
+  TimedWatches(const TimedWatches&) = delete;
+  TimedWatches& operator=(const TimedWatches&) = delete;
+
+  bool Watch() override {
+    const Clock::time_point from = Clock::now();
+    const bool stop = work_.Watch();
+    watches_.push_back({from, Clock::now(), ProgressWindow() != nullptr, stop});
+    return stop;
+  }
+
+ private:
+  CommandWork& work_;
+  std::vector<Watched>& watches_;
+  progress::WorkWatcher* previous_;
+};
+
+// Work of boundaries alone, as long as goOn says: it lasts until the test
+// lets it end (or stops it), and a minute at most, after which the test
+// fails on what it waited for.
+void WorkWhile(const std::function<bool()>& goOn) {
+  const Clock::time_point giveUp = Clock::now() + 60s;
+  while (goOn() && Clock::now() < giveUp) progress::atSlowBoundary();
+}
+
+// The window comes up at the first watch once half a second of work has
+// passed: none before it, and not a watch later.
+TEST_F(CommandWatch, TheProgressWindowComesUpAtTheFirstWatchAfterHalfASecondOfWork) {
+  const ShowProgressAfter programsOwn(CommandWork::kShowAfter);
+  CommandWork work(running.frame(), running.app());
+  std::vector<Watched> watches;
+  Clock::time_point workStart;
+  const Clock::time_point beforeTheCommand = Clock::now();
+  work.Run(kThreeNeuronsBest, [&] {
+    workStart = Clock::now();
+    const TimedWatches timed(work, watches);
+    WorkWhile([] { return ProgressWindow() == nullptr; });
+    return true;
+  });
+
+  std::size_t shown = 0;
+  while (shown < watches.size() && !watches[shown].progressUp) ++shown;
+  ASSERT_LT(shown, watches.size()) << "the window came up";
+  ASSERT_GT(shown, 0u) << "not at the work's first watch";
+  EXPECT_GE(watches[shown].to - beforeTheCommand, CommandWork::kShowAfter) << "not before half a second";
+  EXPECT_LT(watches[shown - 1].from - workStart, CommandWork::kShowAfter) << "at the first watch after it";
+  EXPECT_EQ(watch.progressLabels, (std::vector<std::string>{CommandText(kThreeNeuronsBest), "Elapsed time: 0:00"}));
+  EXPECT_EQ(ProgressWindow(), nullptr) << "gone with the command";
+}
+
+// While the window is up the work lets the program paint and keeps the
+// input from the other windows; Stop ends the work at the watch that takes
+// it (a watch comes every 25 ms of work), with "Stopped.".
+TEST_F(CommandWatch, WhileTheWindowIsUpTheProgramPaintsTakesNoInputAndStopEndsTheWorkAtItsWatch) {
+  const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);
+  const PaintCounter counter(running.window());
+  int paintsBeforeUpdate = -1;
+  std::optional<Clock::time_point> stoppedAt;
+  watch.whileProgress = [&](QDialog* progress) {
+    if (paintsBeforeUpdate < 0) {
+      paintsBeforeUpdate = counter.paints;
+      running.window()->update();
+      // Typed at the document while the work runs: it does not reach it.
+      QTest::keyClicks(document, "typed");
+    } else if (!stoppedAt && counter.paints > paintsBeforeUpdate) {
+      stoppedAt = Clock::now();
+      ClickStop(progress);
+    }
+  };
+  CommandWork work(running.frame(), running.app());
+  std::vector<Watched> watches;
+  work.Run(kThreeNeuronsBest, [&] {
+    const TimedWatches timed(work, watches);
+    WorkWhile([] { return true; });
+    return true;
+  });
+
+  ASSERT_TRUE(stoppedAt.has_value()) << "the main window painted while the work ran";
+  ASSERT_FALSE(watches.empty());
+  EXPECT_TRUE(watches.back().stop);
+  EXPECT_LE(watches.back().from, *stoppedAt) << "no watch after the one that took the Stop";
+  EXPECT_EQ(watch.BoxTexts(), (std::vector<std::string>{"Information|Stopped."}));
+  EXPECT_EQ(ProgressWindow(), nullptr);
+  EXPECT_EQ(DocumentText(), "unsaved");
+}
+
+// The 1023-class stroke set generated and trained, its output file open.
+class LongCommands : public CommandWatch {
+ protected:
+  void SetUp() override {
+    running.frame().sendCommand(kStrokes1023);
+    running.frame().sendCommand(kTrain);
+    ASSERT_EQ(kv_OpenOutputFile(), 0);
+    CommandWatch::SetUp();
+  }
+  void TearDown() override { kv_CloseOutputFile(); }
 };
 
 // The patterns of the store, in order, with the lists' sizes.
@@ -183,62 +284,34 @@ std::vector<std::int32_t> StoreContents() {
   return contents;
 }
 
-// Stops the command as soon as its progress window is up.
-void StopAtOnce(Watch& watch) {
-  watch.whileProgress = [](QDialog* progress) { ClickStop(progress); };
-}
-
-// The set's training file with its vectors 12 times over: trained or
-// retrained with their scaled and shifted copies (symmetry 23), a few
-// seconds of work.
-constexpr int kScaledAndShifted = 23;
-std::string LongTrainingText() {
-  const std::string training = ReadBytes(engineSettings.trainingFileName);
-  std::string longer = training;
-  const std::string vectors = training.substr(training.find("\r\n1387\r\n") + 8);
-  for (int copy = 1; copy < 12; ++copy) longer += vectors;
-  return longer;
-}
-
-TEST_F(LongCommands, ALongRecognitionShowsItsProgressPaintsAndStopsWithinHalfASecondOfStop) {
+// A recognition stopped on its way ends at the watch that takes the Stop,
+// with "Stopped.": the store is intact, the output file holds the lines
+// written so far, the text typed meanwhile never reached the document, and
+// the next command runs.
+TEST_F(LongCommands, ALongRecognitionShowsItsProgressAndStopEndsItAtTheWatchThatTakesIt) {
+  const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);
+  const WatchAtEveryBoundary atEachVector;
+  // Past the test of the recognition file (a watch for each of its one or
+  // two blocks) and into the vectors, a watch each and more.
+  constexpr int kStopAtWatch = 10;
   const std::int32_t storeSize = sizeList.Size();
-  const PaintCounter counter(running.window());
-  std::optional<Clock::time_point> stoppedAt;
-  int paintsBeforeUpdate = -1;
-  int paintsWhileWorking = 0;
+  int watches = 0;
   watch.whileProgress = [&](QDialog* progress) {
-    if (paintsBeforeUpdate < 0) {
-      paintsBeforeUpdate = counter.paints;
-      running.window()->update();
-      // Typed at the document while the work runs: it does not reach it.
-      QTest::keyClicks(document, "typed");
-      return;
-    }
-    paintsWhileWorking = counter.paints - paintsBeforeUpdate;
-    if (!stoppedAt && Clock::now() - *watch.progressFirstSeen >= 500ms) {
-      stoppedAt = Clock::now();
-      ClickStop(progress);
-    }
+    if (++watches == 1) QTest::keyClicks(document, "typed");
+    if (watches == kStopAtWatch) ClickStop(progress);
   };
-  const Clock::time_point start = Clock::now();
   running.frame().sendCommand(kThreeNeuronsBest);
 
-  ASSERT_TRUE(watch.progressFirstSeen.has_value());
-  EXPECT_GE(*watch.progressFirstSeen - start, CommandWork::kShowAfter);
-  EXPECT_LT(*watch.progressFirstSeen - start, CommandWork::kShowAfter + 300ms);
+  ASSERT_TRUE(watch.progressSeen);
   EXPECT_EQ(watch.progressLabels, (std::vector<std::string>{"Run > Recognition > 3 Neurons, Best", "Elapsed time: 0:00"}));
-  EXPECT_GT(paintsWhileWorking, 0) << "the main window paints while the work runs";
-  ASSERT_TRUE(stoppedAt.has_value());
-  ASSERT_EQ(watch.BoxTexts(), (std::vector<std::string>{"Information|Stopped."}));
-  EXPECT_LT(watch.boxes[0].at - *stoppedAt, 500ms);
+  EXPECT_EQ(watches, kStopAtWatch) << "no watch after the Stop";
+  EXPECT_EQ(watch.BoxTexts(), (std::vector<std::string>{"Information|Stopped."}));
   EXPECT_EQ(ProgressWindow(), nullptr);
   EXPECT_EQ(sizeList.Size(), storeSize) << "the store is intact";
   kv_CloseOutputFile();
   EXPECT_NE(ReadBytes(engineSettings.outputFileName).find(" ---------------------------- "), std::string::npos)
       << "the lines written so far";
 
-  // The program goes on: the typed text never reached the document, and
-  // the next command runs.
   ASSERT_EQ(kv_OpenOutputFile(), 0);
   watch.Clear();
   running.frame().sendCommand(kOneNeuronBest);
@@ -247,14 +320,21 @@ TEST_F(LongCommands, ALongRecognitionShowsItsProgressPaintsAndStopsWithinHalfASe
   EXPECT_EQ(DocumentText(), "unsaved");
 }
 
-// A long retraining, stopped: the store is the one trained before it.
+// A retraining stopped once it has added to the store: the store is the one
+// trained before it.
 TEST_F(LongCommands, AStoppedRetrainingLeavesTheStoreAsItWas) {
-  std::ofstream(engineSettings.retrainingFileName, std::ios::binary) << LongTrainingText();
-  engineSettings.symmetryType = kScaledAndShifted;
+  const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);
+  const WatchAtEveryBoundary atEachVector;
   const std::vector<std::int32_t> trained = StoreContents();
-  StopAtOnce(watch);
+  bool stoppedChanged = false;
+  watch.whileProgress = [&](QDialog* progress) {
+    if (!stoppedChanged && StoreContents() != trained) {
+      stoppedChanged = true;
+      ClickStop(progress);
+    }
+  };
   running.frame().sendCommand(kRetrain);
-  ASSERT_TRUE(watch.progressFirstSeen.has_value());
+  EXPECT_TRUE(stoppedChanged) << "stopped with a vector of the file stored";
   EXPECT_EQ(watch.BoxTexts(), (std::vector<std::string>{"Information|Stopped."}));
   EXPECT_EQ(StoreContents(), trained);
   EXPECT_EQ(DocumentText(), "unsaved");
@@ -280,7 +360,7 @@ TEST_F(LongCommands, ALongCommandShowsItsBoxesAsAShortOneDoes) {
       const ShowProgressAfter shortCommand(ShowProgressAfter::kNever);
       running.frame().sendCommand(kRun);
     }
-    EXPECT_FALSE(watch.progressFirstSeen.has_value()) << "short";
+    EXPECT_FALSE(watch.progressSeen) << "short";
     EXPECT_EQ(watch.BoxTexts(), c.boxes);
 
     watch.Clear();
@@ -288,7 +368,7 @@ TEST_F(LongCommands, ALongCommandShowsItsBoxesAsAShortOneDoes) {
       const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);
       running.frame().sendCommand(kRun);
     }
-    EXPECT_TRUE(watch.progressFirstSeen.has_value()) << "long";
+    EXPECT_TRUE(watch.progressSeen) << "long";
     EXPECT_EQ(watch.BoxTexts(), c.boxes);
     bool progressGoneAtTheBox = true;
     for (const Watch::Box& box : watch.boxes) progressGoneAtTheBox = progressGoneAtTheBox && !box.progressUp;
@@ -299,12 +379,20 @@ TEST_F(LongCommands, ALongCommandShowsItsBoxesAsAShortOneDoes) {
 // A generator stopped on its way: neither its half file nor the older file
 // of the name is left, and nothing opens it.
 TEST_F(LongCommands, AStoppedGeneratorLeavesNoFile) {
-  exampleSettings.trainingVectorCount = 5'000'000;
+  const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);
+  // Some 800 kB, a dozen blocks of the file: the first watch comes with the
+  // first block written and the rest still to come.
+  exampleSettings.trainingVectorCount = 5'000;
   const std::size_t documents = running.documentTitles().size();
-  StopAtOnce(watch);
+  bool halfFileThere = false;
+  watch.whileProgress = [&](QDialog* progress) {
+    halfFileThere = std::filesystem::exists(engineSettings.trainingFileName);
+    ClickStop(progress);
+  };
   running.frame().sendCommand(kCounterTraining);
-  ASSERT_TRUE(watch.progressFirstSeen.has_value());
+  ASSERT_TRUE(watch.progressSeen);
   EXPECT_EQ(watch.progressLabels.front(), "Sets > Segment Counter > Training Data");
+  EXPECT_TRUE(halfFileThere);
   EXPECT_EQ(watch.BoxTexts(), (std::vector<std::string>{"Information|Stopped."}));
   EXPECT_FALSE(std::filesystem::exists(engineSettings.trainingFileName));
   EXPECT_EQ(running.documentTitles().size(), documents);
@@ -325,22 +413,28 @@ TEST_F(LongCommands, ClosingTheMainWindowWhileACommandWorksAsksToStopItFirst) {
       {QMessageBox::No, {stopQuestion, "Information|Stopped."}, false},
       {QMessageBox::Yes, {stopQuestion, saveQuestion}, true},
   };
+  const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);
+  // Each vector of the recognition is a watch: there is work left after the question.
+  const WatchAtEveryBoundary atEachVector;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     watch.Clear();
     watch.stopAnswer = c.answer;
     bool closeAsked = false;
+    bool workedOnAfterTheAnswer = false;
     watch.whileProgress = [&](QDialog* progress) {
       if (!closeAsked) {
         closeAsked = true;
         // As the window manager does, from outside the watch's own tick.
         QTimer::singleShot(0, running.window(), [this] { running.window()->close(); });
-      } else if (!watch.boxes.empty()) {
-        ClickStop(progress);  // the work went on after No
+      } else if (!watch.boxes.empty() && !workedOnAfterTheAnswer) {
+        workedOnAfterTheAnswer = true;
+        if (c.answer == QMessageBox::No) ClickStop(progress);
       }
     };
     running.frame().sendCommand(kThreeNeuronsBest);
     running.settle();
+    EXPECT_EQ(workedOnAfterTheAnswer, c.answer == QMessageBox::No);
     EXPECT_EQ(watch.BoxTexts(), c.boxes);
     EXPECT_EQ(running.frame().isVisible(), !c.closed);
   }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "editor/window/tamrix_window.h"
+#include "generous_wait.h"
 #include "platform/windows/control_bar.h"
 #include "platform/windows/mdi_frame.h"
 #include "platform/windows/status_bar.h"
@@ -393,7 +394,7 @@ TEST(MainWindow, CtrlF4ClosesTheActiveDocumentAfterItsQuestion) {
   // The main window is active, and again after a box, as on a desktop.
   const auto activate = [&running] {
     running.window()->activateWindow();
-    return QTest::qWaitForWindowActive(running.window());
+    return QTest::qWaitForWindowActive(running.window(), kGenerousWaitMs);
   };
   ASSERT_TRUE(activate());
   for (int i = 0; i < 3; ++i) running.choose("File", "New");

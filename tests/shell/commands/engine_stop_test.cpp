@@ -209,7 +209,7 @@ TEST_F(EngineStop, ADirectoryRunTellsTheNetworkAsItIsAtTheEnd) {
 // A listing run on a full disk stops at the first block it cannot write and
 // says why, instead of the question on an output file that is not open.
 TEST_F(EngineStop, AnOutputFileThatCannotBeWrittenStopsTheRecognitionWithItsReason) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   RunningApp running;
   std::string training = "*\nset\n*\n40\n";
   for (int p = 0; p < 26; ++p) training += std::string(10 + p, '0') + "1" + std::string(29 - p, '0') + "\n";

@@ -30,6 +30,7 @@
 #include "platform/print/printer.h"
 #include "platform/print/printer_qt.h"
 #include "progress/work_progress.h"
+#include "at_every_watch.h"
 #include "resources/command_ids.h"
 #include "running_app.h"
 #include "shell/commands/printout.h"
@@ -110,9 +111,10 @@ std::vector<std::string> OpenNumberedDocument(RunningApp& running, int n, const 
   return lines;
 }
 
-// A document of 1500 printer pages, whose print run lasts long enough for its progress window.
-void OpenLongDocument(RunningApp& running) {
-  OpenNumberedDocument(running, 1500 * LinesPerPrinterPage(running.app().ThePrinter()));
+// A document of three printer pages: its print run has a watch after each, so that a Stop at the first
+// comes on the run's way.
+void OpenThreePageDocument(RunningApp& running) {
+  OpenNumberedDocument(running, 3 * LinesPerPrinterPage(running.app().ThePrinter()));
 }
 
 TEST(Printing, AThreePageDocumentPrintsToAPdfFileOfThreePagesHoldingItsLines) {
@@ -235,9 +237,15 @@ TEST(Printing, APrintRunStoppedOnItsWayLeavesNoFile) {
 // the run and removes the file printed to.
 TEST(Printing, ALongPrintRunShowsItsProgressAndStopRemovesItsFile) {
   RunningApp running;
-  OpenLongDocument(running);
+  const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);
+  OpenThreePageDocument(running);
   std::vector<std::string> seen;
   bool printingToTheFile = false;
+  const AtEveryWatch stopAtTheFirstPage([&](QDialog* progress) {
+    seen.push_back(progress->findChild<QLabel*>()->text().toStdString());
+    printingToTheFile = std::filesystem::exists("long.pdf");
+    ClickStop(progress);
+  });
   QTimer driver;
   QObject::connect(&driver, &QTimer::timeout, [&] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -247,12 +255,6 @@ TEST(Printing, ALongPrintRunShowsItsProgressAndStopRemovesItsFile) {
         seen.push_back("print dialog");
         AcceptPrintingTo(dialog, "long.pdf");
       }
-      return;
-    }
-    if (QDialog* progress = ProgressWindow()) {
-      seen.push_back(progress->findChild<QLabel*>()->text().toStdString());
-      printingToTheFile = std::filesystem::exists("long.pdf");
-      ClickStop(progress);
     }
   });
   driver.start(5);
@@ -357,11 +359,14 @@ TEST(PrintPreview, AOnePageDocumentShowsPageOneBesideAnEmptyPageAndPrintLeavesTh
         texts.push_back(Click(preview, 24503));
         EXPECT_FALSE(Enabled(preview, 24501));
         // Print opens the print dialog over the preview; the preview stays open after it.
-        QTimer::singleShot(50, [&] {
-          QWidget* dialog = QApplication::activeModalWidget();
-          printDialogShown = dialog != nullptr && dialog != preview;
-          if (auto* shown = qobject_cast<QDialog*>(dialog)) shown->reject();
+        QTimer printDialog;
+        QObject::connect(&printDialog, &QTimer::timeout, [&] {
+          auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+          if (dialog == nullptr || dialog == preview) return;
+          printDialogShown = true;
+          dialog->reject();
         });
+        printDialog.start(5);
         Click(preview, 24337);
         previewStaysAfterPrint = preview->isVisible();
         Click(preview, 24505);
@@ -522,18 +527,19 @@ TEST(Printing, ThePrintDialogProposesTheDocumentsNameAsItsPdfFile) {
 // above the preview and takes Stop; the preview stays open after it.
 TEST(PrintPreview, ALongPrintFromThePreviewIsStoppedAboveIt) {
   RunningApp running;
-  OpenLongDocument(running);
+  const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);
+  OpenThreePageDocument(running);
   std::vector<std::string> seen;
   QPointer<QWidget> preview;
   bool printClicked = false;
   bool previewOpenAfterTheStop = false;
+  const AtEveryWatch stopAtTheFirstPage([&](QDialog* progress) {
+    seen.push_back("progress");
+    ClickStop(progress);
+  });
   QTimer driver;
   QObject::connect(&driver, &QTimer::timeout, [&] {
-    if (QDialog* progress = ProgressWindow()) {
-      seen.push_back("progress");
-      ClickStop(progress);
-      return;
-    }
+    if (ProgressWindow() != nullptr) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       seen.push_back(ReadAndAnswer(box, QMessageBox::Ok).text);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,14 +54,15 @@ TEST(TemplateDialogs, EveryDialogShowsEachTextWholeInTheProgramsFont) {
       {dlg::kAbout, {}},
   };
   for (const auto& [id, transfer] : dialogs) {
-    std::vector<std::string> problems;
+    std::optional<std::vector<std::string>> problems;
     WhenModalAppears(
         [&problems](QWidget* dialog) {
           problems = LayoutProblems(dialog);
           static_cast<QDialog*>(dialog)->reject();
         },
         [&, &transfer = transfer, id = id] { running.app().ExecuteDialog(*FindDialogTemplate(id), transfer); });
-    EXPECT_EQ(problems, std::vector<std::string>{}) << "dialog " << id;
+    ASSERT_TRUE(problems.has_value()) << "dialog " << id << " did not open";
+    EXPECT_EQ(*problems, std::vector<std::string>{}) << "dialog " << id;
   }
 }
 

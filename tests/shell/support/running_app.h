@@ -9,6 +9,7 @@
 
 #include "case_directory.h"
 #include "shell/app/tamrix_app.h"
+#include "show_progress_after.h"
 
 class QDialog;
 class QMainWindow;
@@ -20,7 +21,9 @@ class tamrixWindow;
 }  // namespace editor
 
 // The real application with its main window up, in a fresh empty current
-// directory named after the running test case.
+// directory named after the running test case. Its commands are short (no
+// progress window comes up) unless a test makes them long with a
+// ShowProgressAfter of its own.
 class RunningApp {
  public:
   RunningApp();
@@ -48,6 +51,7 @@ class RunningApp {
  private:
   // Declared first, so that the application closes before its directory goes.
   CaseDirectory directory_{"qv_shell_"};
+  ShowProgressAfter shortCommands_{ShowProgressAfter::kNever};
   std::unique_ptr<tamrixApp> app_;
 };
 
