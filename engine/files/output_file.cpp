@@ -1,6 +1,8 @@
 #include "engine/files/output_file.h"
 
 #include <charconv>
+#include <string>
+#include <utility>
 
 #include "engine/settings.h"
 #include "engine/store/operation_stop.h"
@@ -19,9 +21,12 @@ bool OutputFile::open(const std::string& path) {
     failed_ = true;
     return false;
   }
+  // The name is copied before the file opens: memory that runs out then
+  // leaves nothing open.
+  std::string name = path;
   file_ = std::fopen(path.c_str(), "wb");
   failed_ = file_ == nullptr;
-  path_ = failed_ ? std::string() : path;
+  path_ = failed_ ? std::string() : std::move(name);
   buffer_.clear();
   return !failed_;
 }

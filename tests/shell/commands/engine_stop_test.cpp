@@ -166,6 +166,30 @@ TEST_F(EngineStop, ARetrainingOutOfMemoryAnywhereLeavesTheStoreExactlyAsItWas) {
   EXPECT_GT(stopped, 2);
 }
 
+// Memory that runs out anywhere while the output file opens leaves it open
+// under its name, or not open at all.
+TEST_F(EngineStop, AnOutputFileOpenedOutOfMemoryIsOpenUnderItsNameOrNotAtAll) {
+  CaseDirectory directory("qv_stop_");
+  engineSettings.outputFileName = "results of a longer recognition run.dat";  // a name that allocates
+  int ranOutTimes = 0;
+  for (long long n = 1;; ++n) {
+    int result;
+    {
+      const auto failing = FailingAllocations::TheNth(n);
+      result = kv_OpenOutputFile();
+    }
+    const bool ranOut = kv_TakeStopReason() != engine::StopReason::none;
+    ranOutTimes += ranOut ? 1 : 0;
+    EXPECT_EQ(outputFile.isOpen(), result == 0) << "allocation " << n;
+    if (outputFile.isOpen()) {
+      EXPECT_EQ(outputFile.path(), engineSettings.outputFileName) << "allocation " << n;
+    }
+    kv_CloseOutputFile();
+    if (!ranOut) break;
+  }
+  EXPECT_GT(ranOutTimes, 0);
+}
+
 // The box at the end of a Directory Input run tells the network as it is
 // then: a file whose training ran out of memory cleared it, a later file
 // trained it again.
