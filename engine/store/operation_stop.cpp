@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 StopReason pendingStop = StopReason::none;
-NetworkSinceStop networkSinceStop = NetworkSinceStop::asItWas;
+// Whether a training filled the store after the last stop; whether the store
+// is empty tells the rest.
+bool trainedSinceStop = false;
 }  // namespace
 
 namespace detail {
@@ -15,7 +17,7 @@ bool operationRunning = false;
 void endStoppedOperation(StopReason reason, StoreOnStop store) {
   if (store == StoreOnStop::emptied) clearStore();
   pendingStop = reason;
-  networkSinceStop = store == StoreOnStop::emptied ? NetworkSinceStop::cleared : NetworkSinceStop::asItWas;
+  trainedSinceStop = false;
 }
 
 }  // namespace detail
@@ -24,10 +26,10 @@ void stopOperation(StopReason reason) { throw detail::OperationStopped{reason}; 
 
 void noteStop(StopReason reason) {
   pendingStop = reason;
-  networkSinceStop = NetworkSinceStop::asItWas;
+  trainedSinceStop = false;
 }
 
-void noteNetworkTrained() { networkSinceStop = NetworkSinceStop::trainedAgain; }
+void noteNetworkTrained() { trainedSinceStop = true; }
 
 }  // namespace engine
 
@@ -40,5 +42,6 @@ engine::StopReason kv_TakeStopReason() {
 engine::StopReason kv_PendingStopReason() { return engine::pendingStop; }
 
 engine::NetworkSinceStop kv_NetworkSinceStop() {
-  return sizeList.IsEmpty() ? engine::NetworkSinceStop::cleared : engine::networkSinceStop;
+  if (sizeList.IsEmpty()) return engine::NetworkSinceStop::cleared;
+  return engine::trainedSinceStop ? engine::NetworkSinceStop::trainedAgain : engine::NetworkSinceStop::asItWas;
 }
