@@ -20,9 +20,17 @@ Clock::duration watchInterval = kWatchInterval;
 std::int64_t boundariesPerReading = 1;
 Clock::time_point lastReading;
 Clock::time_point lastWatch;
+// The boundaries up to the last reading of the clock.
+std::int64_t boundariesCounted = 0;
+
+// The frequent boundaries since the last reading of the clock.
+std::int64_t boundariesSinceReading() {
+  return boundariesPerReading - std::max<std::int64_t>(detail::boundariesLeft, 0);
+}
 
 // The watcher runs at the first reading, then every watchInterval.
 void startCount(Clock::time_point now) {
+  boundariesCounted += boundariesSinceReading();
   boundariesPerReading = 1;
   detail::boundariesLeft = 1;
   lastReading = now;
@@ -37,7 +45,8 @@ std::int64_t boundariesLeft = 1;
 
 void readClock(bool slowBoundary) {
   const Clock::time_point now = Clock::now();
-  const std::int64_t passed = boundariesPerReading - std::max<std::int64_t>(boundariesLeft, 0);
+  const std::int64_t passed = boundariesSinceReading();
+  boundariesCounted += passed + (slowBoundary ? 1 : 0);
   const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastReading).count();
   if (slowBoundary) {
     // The frequent boundaries after it may be of another kind and far
@@ -59,6 +68,8 @@ void readClock(bool slowBoundary) {
 }
 
 }  // namespace detail
+
+std::int64_t BoundariesReached() { return boundariesCounted + boundariesSinceReading(); }
 
 WorkWatcher* InstallWorkWatcher(WorkWatcher* newWatcher, std::chrono::milliseconds interval) {
   WorkWatcher* previous = watcher;

@@ -35,6 +35,11 @@ inline constexpr std::chrono::milliseconds kWatchInterval{25};
 // 0 watches at every reading of the clock (tests stop work there).
 WorkWatcher* InstallWorkWatcher(WorkWatcher* watcher, std::chrono::milliseconds interval = kWatchInterval);
 
+// The boundaries reached since the program started, frequent and seldom
+// ones alike. Tests measure a phase's boundaries against its work (one per
+// pattern, row, piece or page), whatever the machine's pace.
+std::int64_t BoundariesReached();
+
 namespace detail {
 // Frequent boundaries left before the clock is read again.
 extern std::int64_t boundariesLeft;

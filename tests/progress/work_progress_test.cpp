@@ -110,4 +110,22 @@ TEST(WorkProgress, SlowBoundariesAfterFastOnesAreWatchedAsPromptly) {
   }
 }
 
+// The count is exact whatever the pace: frequent boundaries read the clock
+// seldom, a seldom one each time, and installing a watcher starts a new
+// pacing, not a new count.
+TEST(WorkProgress, EveryBoundaryIsCountedOnceWithOrWithoutAWatcher) {
+  const std::int64_t before = progress::BoundariesReached();
+  for (int i = 0; i < 100000; ++i) progress::atBoundary();
+  progress::atSlowBoundary();
+  {
+    CountingWatcher watcher;
+    for (int i = 0; i < 2500; ++i) {
+      progress::atBoundary();
+      if (i % 1000 == 0) progress::atSlowBoundary();
+    }
+  }
+  progress::atBoundary();
+  EXPECT_EQ(progress::BoundariesReached() - before, 100000 + 1 + 2500 + 3 + 1);
+}
+
 }  // namespace
