@@ -13,6 +13,7 @@
 #include "prediction/encoders/quantisation.h"
 #include "prediction/reports/report_text.h"
 #include "prediction/settings.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ class ReportWriter {
     std::int64_t total = 0, candidates = 0;
     int best = 0;
     do {
+      progress::atBoundary();
       for (std::size_t c = 0; c < variables_; ++c) {
         int level = listing.readLevel(levels_, request_.encoding);
         values[c] = request_.growth ? grownValue(c, level, errors[c]) : linearValue(c, level);

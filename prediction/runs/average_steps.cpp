@@ -11,6 +11,7 @@
 #include "prediction/encoders/quantisation.h"
 #include "prediction/reports/report_text.h"
 #include "prediction/settings.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ class AverageStep {
     std::string groups;
     out << " * \n * \n";
     for (std::size_t i = pass_ + 1; i < pass_ + trend_; ++i) {
+      progress::atBoundary();
       groups.clear();
       for (std::size_t c = 0; c < variables_; ++c) {
         const float minimum = settings_.variableMin[c];
@@ -59,6 +61,7 @@ class AverageStep {
   // The rows of passes 0 .. last.
   void writeTable(TextWriter& out, long long last) const {
     for (long long k = 0; k <= last; ++k) {
+      progress::atBoundary();
       const std::size_t row = trend_ - 1 + static_cast<std::size_t>(k);
       for (std::size_t c = 0; c < variables_; ++c) {
         out.real(shownValue(row, static_cast<std::size_t>(k), c));
