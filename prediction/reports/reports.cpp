@@ -12,6 +12,7 @@
 #include "prediction/reports/list_output.h"
 #include "prediction/encoders/quantisation.h"
 #include "prediction/reports/report_text.h"
+#include "prediction/reports/results_file.h"
 #include "prediction/settings.h"
 #include "progress/work_progress.h"
 
@@ -206,7 +207,7 @@ int runReport(const Request& request) {
   }
   if (request.form != Form::file && request.growth && !listOutput.good()) return 1;
   if (request.form == Form::file) {
-    results.open(settings.resultsFilePath());
+    OpenResultsFile(results);
     out = &results;
   }
   CandidateListing listing(engineSettings.outputFileName);

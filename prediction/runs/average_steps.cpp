@@ -10,6 +10,7 @@
 #include "prediction/reports/list_output.h"
 #include "prediction/encoders/quantisation.h"
 #include "prediction/reports/report_text.h"
+#include "prediction/reports/results_file.h"
 #include "prediction/settings.h"
 #include "progress/work_progress.h"
 
@@ -105,7 +106,7 @@ int RunStep(int mode, int pass, bool growth, bool list, bool final) {
   TextWriter recognition(engineSettings.recognitionFileName);
   if (!recognition.isOpen()) return stepCannotWrite;
   WholeFile results;
-  if (!list && !results.open(predictionSettings.resultsFilePath())) return stepCannotWrite;
+  if (!list && !OpenResultsFile(results)) return stepCannotWrite;
   TextWriter& table = list ? listOutput : results;
 
   const bool predicted = step.predicted();
