@@ -5,6 +5,7 @@
 #include "engine/settings.h"
 #include "prediction/encoders/quantisation.h"
 #include "prediction/settings.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -21,17 +22,25 @@ const std::string& fileName(EngineFiles::Kind kind) {
 constexpr EngineFiles::Kind allKinds[] = {EngineFiles::training, EngineFiles::retraining, EngineFiles::recognition,
                                           EngineFiles::distribution};
 
+// Truncating a large file of the run before, and writing one out as it
+// closes, can keep the file system busy for tens of milliseconds: each
+// file's opening and closing stands alone between two boundaries.
+bool openFile(TextWriter& file, EngineFiles::Kind kind) {
+  progress::atSlowBoundary();
+  return file.open(fileName(kind));
+}
+
 }  // namespace
 
 bool EngineFiles::openEachChecked() {
   for (Kind kind : allKinds)
-    if (!files_[kind].open(fileName(kind))) return false;
+    if (!openFile(files_[kind], kind)) return false;
   return true;
 }
 
 bool EngineFiles::openAll() {
   bool opened = true;
-  for (Kind kind : allKinds) opened = files_[kind].open(fileName(kind)) && opened;
+  for (Kind kind : allKinds) opened = openFile(files_[kind], kind) && opened;
   return opened;
 }
 
@@ -69,7 +78,10 @@ void EngineFiles::writeHeaders(std::int64_t neurons, std::int64_t patternLength,
 
 bool EngineFiles::close() {
   bool written = true;
-  for (TextWriter& file : files_) written = file.close() && written;
+  for (TextWriter& file : files_) {
+    progress::atSlowBoundary();
+    written = file.close() && written;
+  }
   return written;
 }
 

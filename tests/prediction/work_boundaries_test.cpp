@@ -100,6 +100,18 @@ TEST_F(WorkBoundaries, EachEncoderWritesItsFilesReachingOneAtLeastPerVector) {
   EXPECT_GE(WritingBoundaries(EncodeEnumerative, ScanLinearRange), 10000 + kRows - 1);
 }
 
+// Truncating the large engine files of a run before, or writing one out,
+// takes the file system a while of its own.
+TEST_F(WorkBoundaries, EachEngineFileOpenedOrClosedIsABoundary) {
+  EngineFiles files;
+  const PhaseCase cases[] = {
+      {"opened, each checked", {}, [&] { EXPECT_TRUE(files.openEachChecked()); }, 4},
+      {"closed", {}, [&] { EXPECT_TRUE(files.close()); }, 4},
+      {"opened, all at once", {}, [&] { EXPECT_TRUE(files.openAll()); }, 4},
+  };
+  for (const PhaseCase& c : cases) check(c);
+}
+
 // Every form of both reports, on a listing of many candidates.
 TEST_F(WorkBoundaries, EachReportReachesOneAtLeastPerCandidate) {
   PredictionSettings& settings = predictionSettings;
