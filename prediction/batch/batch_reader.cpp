@@ -6,6 +6,7 @@
 #include "prediction/input/file_names.h"
 #include "prediction/runs/prediction_drivers.h"
 #include "prediction/settings.h"
+#include "progress/work_progress.h"
 #include "services/shell_services.h"
 
 namespace {
@@ -23,6 +24,8 @@ void ReadInputNames(BatchReading& batch, int files, PredictionLink& link) {
   }
   settings.inputFileList.clear();
   for (int i = 0; i < files; ++i) {
+    // Each name is tried as a file.
+    progress::atSlowBoundary();
     const std::string name = batch.readWord().text;
     if (!CanRead(name)) continue;
     settings.inputFileList.push_back(name);

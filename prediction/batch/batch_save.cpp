@@ -7,6 +7,7 @@
 #include "prediction/batch/batch_files.h"
 #include "prediction/settings.h"
 #include "engine/files/text_writer.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ class BatchWriter {
   }
   // A name on a line of its own after `indent`.
   void name(std::string_view indent, const std::string& text) {
+    progress::atBoundary();
     out_ << indent << text << "\n";
     if (std::any_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n'; }))
       namesWithBlanks.push_back(text);

@@ -8,6 +8,7 @@
 #include "prediction/input/input_test.h"
 #include "prediction/runs/run_codes.h"
 #include "prediction/settings.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ std::int64_t CountNameLines(BatchReading& batch) {
     if (!inLine) {
       inLine = c != ' ' && c != '\t' && c != '\n';
     } else if (c == '\n') {
+      progress::atBoundary();
       inLine = false;
       echo << "files:";
       echo.whole(++lines);

@@ -3,6 +3,7 @@
 #include "prediction/input/input_test.h"
 #include "prediction/input/number_reader.h"
 #include "prediction/settings.h"
+#include "progress/work_progress.h"
 
 int testAndScan(RangeScan scan) {
   PredictionSettings& settings = predictionSettings;
@@ -48,6 +49,7 @@ RowEncoder::RowEncoder(EngineFiles& files, std::uint32_t variables, int encoding
       steps_(currentSteps(variables, levels_)), window_(files, predictionSettings.trend, variables) {}
 
 void RowEncoder::add(const std::vector<float>& row, bool asCandidate) {
+  progress::atBoundary();
   rowGroups_.clear();
   appendRowGroups(rowGroups_, row, steps_, predictionSettings.variableMin, groups_, levels_);
   window_.add(rowGroups_, row);

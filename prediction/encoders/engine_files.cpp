@@ -1,8 +1,11 @@
 #include "prediction/encoders/engine_files.h"
 
+#include <algorithm>
+
 #include "engine/settings.h"
 #include "prediction/encoders/quantisation.h"
 #include "prediction/settings.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -19,17 +22,25 @@ const std::string& fileName(EngineFiles::Kind kind) {
 constexpr EngineFiles::Kind allKinds[] = {EngineFiles::training, EngineFiles::retraining, EngineFiles::recognition,
                                           EngineFiles::distribution};
 
+// Truncating a large file of the run before, and writing one out as it
+// closes, can keep the file system busy for tens of milliseconds: each
+// file's opening and closing stands alone between two boundaries.
+bool openFile(TextWriter& file, EngineFiles::Kind kind) {
+  progress::atSlowBoundary();
+  return file.open(fileName(kind));
+}
+
 }  // namespace
 
 bool EngineFiles::openEachChecked() {
   for (Kind kind : allKinds)
-    if (!files_[kind].open(fileName(kind))) return false;
+    if (!openFile(files_[kind], kind)) return false;
   return true;
 }
 
 bool EngineFiles::openAll() {
   bool opened = true;
-  for (Kind kind : allKinds) opened = files_[kind].open(fileName(kind)) && opened;
+  for (Kind kind : allKinds) opened = openFile(files_[kind], kind) && opened;
   return opened;
 }
 
@@ -67,22 +78,42 @@ void EngineFiles::writeHeaders(std::int64_t neurons, std::int64_t patternLength,
 
 bool EngineFiles::close() {
   bool written = true;
-  for (TextWriter& file : files_) written = file.close() && written;
+  for (TextWriter& file : files_) {
+    progress::atSlowBoundary();
+    written = file.close() && written;
+  }
   return written;
 }
 
-LevelGroups::LevelGroups(int levels, int encoding) {
-  for (int level = -1; level <= levels; ++level) {
-    std::string group;
-    appendLevelBits(group, level, levels, encoding);
-    group.push_back(' ');
-    groups_.push_back(std::move(group));
+// "+": N zeros, then N ones; a level J's window begins at its number of
+// ones, J + 1. "--": N ones, then N zeros; the window begins at J. "0": N
+// zeros, a one, N zeros; the window begins at N - J. Levels beyond the
+// layout's ends give windows of all ones or all zeros, as appendLevelBits does.
+LevelGroups::LevelGroups(int levels, int encoding)
+    : encoding_(encoding), levels_(std::max(levels, 0)), width_(0) {
+  if (encoding != plusLayout && encoding != minusLayout && encoding != zeroLayout) return;
+  width_ = static_cast<std::size_t>(levels_);
+  pattern_.reserve(2 * width_ + 1);
+  pattern_.append(width_, encoding == minusLayout ? '1' : '0');
+  if (encoding == zeroLayout) pattern_.push_back('1');
+  pattern_.append(width_, encoding == plusLayout ? '1' : '0');
+}
+
+std::size_t LevelGroups::windowStart(int level) const {
+  int start = 0;
+  switch (encoding_) {
+    case plusLayout: start = std::clamp(level + 1, 0, levels_); break;
+    case minusLayout: start = std::clamp(level, 0, levels_); break;
+    case zeroLayout: start = std::clamp(levels_ - level, 0, levels_ + 1); break;
+    default: break;
   }
+  return static_cast<std::size_t>(start);
 }
 
 void appendRowGroups(std::string& out, const std::vector<float>& row, const std::vector<float>& steps,
                      const std::vector<float>& minima, const LevelGroups& groups, int levels) {
-  for (std::size_t c = 0; c < row.size(); ++c) out += groups[quantiseLevel(row[c], minima[c], steps[c], levels)];
+  for (std::size_t c = 0; c < row.size(); ++c)
+    groups.appendGroup(out, quantiseLevel(row[c], minima[c], steps[c], levels));
 }
 
 void writeCandidateRow(TextWriter& distribution, const std::string& rowGroups) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "prediction/history_rows.h"
@@ -38,15 +39,30 @@ class EngineFiles {
   std::array<TextWriter, 4> files_;
 };
 
-// The characters of every level of one variable's layout: N characters and
-// a blank, for the levels -1 .. N that quantisation can give.
+// The characters of every level of one variable's layout (N of them, for
+// the levels -1 .. N that quantisation can give), each a window of N
+// characters of one pattern of 2N + 1: a precision of N costs memory and
+// time by N, where a group of its own for each level would cost N^2.
 class LevelGroups {
  public:
   LevelGroups(int levels, int encoding);
-  const std::string& operator[](int level) const { return groups_[static_cast<std::size_t>(level + 1)]; }
+  // The characters of a level, without the blank that ends its group.
+  std::string_view operator[](int level) const {
+    return std::string_view(pattern_).substr(windowStart(level), width_);
+  }
+  // Appends the group of a level: its characters, then a blank.
+  void appendGroup(std::string& out, int level) const {
+    out.append((*this)[level]);
+    out.push_back(' ');
+  }
 
  private:
-  std::vector<std::string> groups_;
+  std::size_t windowStart(int level) const;
+
+  int encoding_;
+  int levels_;
+  std::size_t width_;  // 0 for an encoding that writes no characters
+  std::string pattern_;
 };
 
 // Quantises one row into its groups, appended to `out`.

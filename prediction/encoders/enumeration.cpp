@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "progress/work_progress.h"
+
 std::string exactPower(int base, std::uint32_t exponent) {
   // Decimal digits, least significant first.
   std::vector<int> digits{1};
@@ -37,8 +39,9 @@ void writeEveryCombination(TextWriter& distribution, const LevelGroups& groups, 
   std::vector<int> level(variables, 0);
   std::string line;
   while (true) {
+    progress::atBoundary();
     line.clear();
-    for (int l : level) line += groups[l];
+    for (int l : level) groups.appendGroup(line, l);
     line += '\n';
     distribution << line;
     // Count up, variable 0 fastest.

@@ -3,6 +3,7 @@
 #include "prediction/encoders/encoders.h"
 #include "prediction/encoders/series_reading.h"
 #include "prediction/settings.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int scanRange(Scanned scanned, std::uint32_t smallestCount, int rows, std::vecto
     first = 1;
   }
   for (int r = first; r < rows; ++r) {
+    progress::atBoundary();
     readRow(series, row);
     if (scanned == Scanned::growthRates) toGrowthRates(row, previous);
     for (std::size_t c = 0; c < count; ++c) {

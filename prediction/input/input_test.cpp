@@ -10,6 +10,7 @@
 #include "prediction/settings.h"
 #include "prediction/input/text_reader.h"
 #include "engine/files/text_writer.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -129,7 +130,10 @@ int countRows(TextReader& input, int& rows) {
   std::uint32_t count = 0;
   if (!readCount(input, count) || count < 1 || count > 1000) return 4;
   std::int64_t values = 0;
-  while (skipInputNumber(input)) ++values;
+  while (skipInputNumber(input)) {
+    ++values;
+    progress::atBoundary();
+  }
   if (values == 0) return 6;
   if (values % count != 0) return 8;
   rows = static_cast<int>(std::min<std::int64_t>(values / count, INT_MAX));

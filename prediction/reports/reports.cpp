@@ -12,7 +12,9 @@
 #include "prediction/reports/list_output.h"
 #include "prediction/encoders/quantisation.h"
 #include "prediction/reports/report_text.h"
+#include "prediction/reports/results_file.h"
 #include "prediction/settings.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ class ReportWriter {
     std::int64_t total = 0, candidates = 0;
     int best = 0;
     do {
+      progress::atBoundary();
       for (std::size_t c = 0; c < variables_; ++c) {
         int level = listing.readLevel(levels_, request_.encoding);
         values[c] = request_.growth ? grownValue(c, level, errors[c]) : linearValue(c, level);
@@ -204,7 +207,7 @@ int runReport(const Request& request) {
   }
   if (request.form != Form::file && request.growth && !listOutput.good()) return 1;
   if (request.form == Form::file) {
-    results.open(settings.resultsFilePath());
+    OpenResultsFile(results);
     out = &results;
   }
   CandidateListing listing(engineSettings.outputFileName);

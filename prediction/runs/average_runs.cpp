@@ -1,8 +1,11 @@
 #include "prediction/runs/average_runs.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "engine/files/whole_file.h"
+#include "prediction/reports/results_file.h"
 #include "prediction/runs/average_steps.h"
 #include "prediction/runs/no_prediction_notice.h"
 #include "prediction/runs/prediction_drivers.h"
@@ -34,9 +37,12 @@ struct Runner {
   bool runFile(int mode, int steps, bool listed, NoPredictionNotice& notice) const {
     const HistoryClearing clearing{steps};
     int stepResult = 1;
-    // In a File Input run each step rewrites the results file with the
-    // table so far: the table of the passes before a stop is none of the run.
-    bool tableWritten = false;
+    // In a File Input run each pass's report and each step's table rewrite
+    // the results file; once the run has begun to, a run that goes without
+    // finishing leaves no results file (a Directory Input run's list output
+    // goes as a whole with its run).
+    const std::string results = predictionSettings.resultsFilePath();
+    const std::uint64_t rewrites = ResultsFileRewrites();
     try {
       for (int pass = 0, passOk = 1; pass < steps && passOk && stepResult == 1; ++pass) {
         const int outcome = PassOutcome(mode, pass, listed ? ReportForm::pass : ReportForm::file);
@@ -48,11 +54,10 @@ struct Runner {
               growth ? AverageStepExponentialList(mode, pass, final) : AverageStepLinearList(mode, pass, final);
         } else {
           stepResult = growth ? AverageStepExponential(mode, pass) : AverageStepLinear(mode, pass);
-          tableWritten = true;
         }
       }
     } catch (...) {
-      if (tableWritten) removeUnfinishedFile(predictionSettings.resultsFilePath());
+      if (ResultsFileRewrites() != rewrites) removeUnfinishedFile(results);
       throw;
     }
     return stepResult != stepCannotWrite;

@@ -10,7 +10,9 @@
 #include "prediction/reports/list_output.h"
 #include "prediction/encoders/quantisation.h"
 #include "prediction/reports/report_text.h"
+#include "prediction/reports/results_file.h"
 #include "prediction/settings.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ class AverageStep {
     std::string groups;
     out << " * \n * \n";
     for (std::size_t i = pass_ + 1; i < pass_ + trend_; ++i) {
+      progress::atBoundary();
       groups.clear();
       for (std::size_t c = 0; c < variables_; ++c) {
         const float minimum = settings_.variableMin[c];
@@ -59,6 +62,7 @@ class AverageStep {
   // The rows of passes 0 .. last.
   void writeTable(TextWriter& out, long long last) const {
     for (long long k = 0; k <= last; ++k) {
+      progress::atBoundary();
       const std::size_t row = trend_ - 1 + static_cast<std::size_t>(k);
       for (std::size_t c = 0; c < variables_; ++c) {
         out.real(shownValue(row, static_cast<std::size_t>(k), c));
@@ -102,7 +106,7 @@ int RunStep(int mode, int pass, bool growth, bool list, bool final) {
   TextWriter recognition(engineSettings.recognitionFileName);
   if (!recognition.isOpen()) return stepCannotWrite;
   WholeFile results;
-  if (!list && !results.open(predictionSettings.resultsFilePath())) return stepCannotWrite;
+  if (!list && !OpenResultsFile(results)) return stepCannotWrite;
   TextWriter& table = list ? listOutput : results;
 
   const bool predicted = step.predicted();

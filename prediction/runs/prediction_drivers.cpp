@@ -4,6 +4,7 @@
 #include "prediction/runs/no_prediction_notice.h"
 #include "prediction/runs/prediction_steps.h"
 #include "prediction/settings.h"
+#include "progress/work_progress.h"
 #include "services/shell_services.h"
 
 namespace {
@@ -42,6 +43,7 @@ void ForEachListedFile(const std::function<bool()>& predict) {
   const std::size_t count = settings.listedFileCount();
   // By index: the list is the run's own and no step changes it.
   for (std::size_t i = 0; i < count; ++i) {
+    progress::atSlowBoundary();
     settings.inputFileName = settings.inputFileList[i];
     if (!predict()) return;
   }

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "prediction/encoders/encoders.h"
+#include "prediction/encoders/engine_files.h"
+#include "failing_allocation.h"
 
 namespace {
 
@@ -80,6 +82,31 @@ TEST(Quantisation, LayoutsAndTheirDecoding) {
   }
   EXPECT_EQ(decodeLevel("0000000000", 10, zeroLayout), 1);  // no one: the lowest cell
   EXPECT_EQ(decodeLevel("0000111111", 10, minusLayout), 5);
+}
+
+// The encoders write each value's group from a table of every level's characters.
+TEST(Quantisation, TheGroupOfEveryLevelHoldsItsLayoutsCharacters) {
+  for (int levels : {1, 2, 10, 37}) {
+    for (int encoding : {1, 2, 3, 4}) {
+      const LevelGroups groups(levels, encoding);
+      for (int level = -1; level <= levels; ++level) {
+        std::string bits, group;
+        appendLevelBits(bits, level, levels, encoding);
+        groups.appendGroup(group, level);
+        EXPECT_EQ(group, bits + " ") << levels << " levels, layout " << encoding << ", level " << level;
+      }
+    }
+  }
+}
+
+// At precision 10000 a table of one group per level would hold 100 million characters.
+TEST(Quantisation, TheGroupsOfALayoutTakeMemoryByItsLevels) {
+  constexpr int kLevels = 10000;
+  for (int encoding : {1, 2, 3}) {
+    const FailingAllocation counting(0);
+    const LevelGroups groups(kLevels, encoding);
+    EXPECT_LT(counting.bytes(), 8u * kLevels) << encoding;
+  }
 }
 
 TEST(Quantisation, SnapAwayFromZero) {
