@@ -2,7 +2,8 @@
 // at precision 10000 on a series of 20,000 rows, trend 5 (about 4 GB, the engine's training file 1 GB); a
 // 10-Average "+ Integer Linear" run (mode 10, 10 passes) at precision 10000 on 5,000 rows; a Directory
 // Input run of "+ Linear" over 300 files of 1,000 rows. The plain reference reads the input files and
-// copies every file the run wrote (read and written again).
+// copies every file the run left (read and written again), once for each input file: a Directory Input
+// run writes the engine's files anew for each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every input file read, every other file in the directory copied.
+// Every input file read, every other file in the directory copied once for each.
 void ReadInputsAndCopyOutputs(const std::vector<std::string>& inputs) {
   for (const std::string& input : inputs) plain_files::Read(input);
   std::vector<fs::path> outputs;
@@ -31,7 +32,9 @@ void ReadInputsAndCopyOutputs(const std::vector<std::string>& inputs) {
     const std::string name = entry.path().filename().string();
     if (std::find(inputs.begin(), inputs.end(), name) == inputs.end()) outputs.push_back(entry.path());
   }
-  for (const fs::path& output : outputs) plain_files::Copy(output.string(), output.string() + ".plain");
+  for (std::size_t copy = 0; copy < inputs.size(); ++copy) {
+    for (const fs::path& output : outputs) plain_files::Copy(output.string(), output.string() + ".plain");
+  }
   for (const fs::path& output : outputs) fs::remove(output.string() + ".plain");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -71,6 +72,9 @@ void WatchOnce(benchmark::State& state, Command&& command, const std::function<v
   WatchGaps gaps;
   double plainMs = 0;
   for (auto _ : state) {
+    // The memory the last repetition left goes back to the system first: a command touches fresh pages
+    // as it does in a program that has not yet run it, and every repetition pays the same for them.
+    malloc_trim(0);
     {
       const WatchGaps::Run run(gaps);
       command();
