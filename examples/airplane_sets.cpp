@@ -12,6 +12,7 @@
 #include "examples/data/airplane_training_images.h"
 #include "engine/files/whole_file.h"
 #include "examples/text_pieces.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void writeVectors(TextWriter& file, std::span<const AirplaneVector> vectors) {
       for (int line = 0; line < vectors[i - 1].blankLinesAfter; ++line) file << kBlankLine;
     }
     writeVector(file, vectors[i]);
+    progress::atBoundary();
   }
 }
 

@@ -10,6 +10,7 @@
 #include "examples/data/character_8x8.h"
 #include "engine/files/whole_file.h"
 #include "examples/text_pieces.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr std::size_t kClasses8x8 = 10;
 void write5x7(TextWriter& file, const Character5x7& character) {
   file << ClassField(kClasses5x7, character.classIndex) << "\n";
   for (std::string_view row : character.rows) file << "\t\t" << row << "\n";
+  progress::atBoundary();
 }
 
 void write5x7(TextWriter& file, std::span<const Character5x7> characters) {
@@ -37,6 +39,7 @@ void write8x8(TextWriter& file, std::span<const Character8x8> characters) {
       file << "\n";
     }
     file << "\t\t" << ClassField(kClasses8x8, character.classIndex) << "\n";
+    progress::atBoundary();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "engine/files/text_writer.h"
 #include "engine/files/whole_file.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -75,6 +76,9 @@ int WriteDistributionFile(int groups) {
   int patterns = 1;
   for (int g = 0; g < groups; ++g) patterns *= 3;
   WriteLine(file, std::to_string(3 * groups) + " " + std::to_string(patterns), 53);
-  for (int j = 0; j < patterns; ++j) WriteLine(file, PatternOf(j, groups), kPatternBlanks[j % 9]);
+  for (int j = 0; j < patterns; ++j) {
+    WriteLine(file, PatternOf(j, groups), kPatternBlanks[j % 9]);
+    progress::atBoundary();
+  }
   return file.close() ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "engine/files/text_writer.h"
 #include "engine/files/whole_file.h"
 #include "examples/state_code.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int GenerateDynamicSystemUsd() {
       for (int z = 0; z < 7; ++z) {
         WriteStateCodes(file, State{x, y, z});
         file << '\n';
+        progress::atBoundary();
       }
     }
   }
@@ -79,6 +81,9 @@ int GenerateDynamicSystemRec() {
   if (!file.isOpen()) return 1;
   WritePieces(file, kComment);
   file << "\n * \n";
-  for (int copy = 0; copy < 2; ++copy) WritePieces(file, kRecognitionVector);
+  for (int copy = 0; copy < 2; ++copy) {
+    WritePieces(file, kRecognitionVector);
+    progress::atBoundary();
+  }
   return file.close() ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "engine/files/text_writer.h"
 #include "engine/files/whole_file.h"
 #include "examples/state_code.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ int GenerateMarkovChainUsd() {
           for (int t = 0; t < 3; ++t) {
             WriteStateCodes(file, State{x, y, z, s, t});
             file << '\n';
+            progress::atBoundary();
           }
         }
       }
@@ -103,5 +105,6 @@ int GenerateMarkovChainRec() {
        << "\n  0111111 1000000 1000000 0000001 1000000 \n  0111111 0111111 1000000 0000011 0000001 "
           "\n  0011111 0111111 0000001 0000111 0000011 \n  0011111 0011111 0000001 0001111 1000000 "
        << "\n xxxxxxx xxxxxxx xxxxxxx xxxxxxx xxxxxxx\n";
+  progress::atBoundary();
   return file.close() ? 0 : 1;
 }

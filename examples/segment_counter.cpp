@@ -11,6 +11,7 @@
 #include "engine/files/whole_file.h"
 #include "examples/settings.h"
 #include "examples/vector_limits.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ int Generate(CounterFile kind) {
     const int count = DrawSegments(row, gapBound);
     if (!recognition) row[static_cast<std::size_t>(std::min(count, kClassWidth - 1))] = '1';
     WriteRow(file, row);
+    progress::atBoundary();
     if ((r + 1) % period == 0) gapBound = static_cast<int>(gapBound * 0.65);
     gapBound = std::max(gapBound, 4);
   }

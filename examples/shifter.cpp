@@ -13,6 +13,7 @@
 #include "examples/random_bit.h"
 #include "examples/settings.h"
 #include "examples/vector_limits.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ int GenerateDataFile(int groups, ShifterFile kind) {
     } else {
       WriteRow(file, row, k);
     }
+    progress::atBoundary();
   }
   return file.close() ? 0 : 1;
 }

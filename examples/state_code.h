@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "examples/text_pieces.h"
+#include "progress/work_progress.h"
 
 // A small whole number of a finite system as seven neurons and a blank: 0 as
 // "1000000 ", v above 0 as 7 - v zeros and v ones, so that every code holds
@@ -21,12 +22,13 @@ void WriteStateCodes(TextWriter& file, const State& state) {
 }
 
 // The training vectors: `count` windows of `window` consecutive states, one
-// a line, the first starting at state 0.
+// a line and each a boundary of the work, the first starting at state 0.
 template <typename States>
 void WriteWindows(TextWriter& file, const States& states, std::size_t window, std::size_t count) {
   for (std::size_t w = 0; w < count; ++w) {
     for (std::size_t i = w; i < w + window; ++i) WriteStateCodes(file, states[i]);
     file << '\n';
+    progress::atBoundary();
   }
 }
 

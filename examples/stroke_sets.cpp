@@ -9,6 +9,7 @@
 #include "engine/files/whole_file.h"
 #include "examples/text_pieces.h"
 #include "examples/stroke_images.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ class StrokeVector {
     for (std::size_t at = 0; at < image_.size(); at += width)
       file << std::string_view(image_).substr(at, width) << "\n";
     file << "\n\n";
+    progress::atBoundary();
   }
 
  private:

@@ -1,20 +1,29 @@
 #include "examples/xor_sets.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "engine/settings.h"
 #include "engine/files/whole_file.h"
-#include "examples/text_pieces.h"
+#include "progress/work_progress.h"
 
 namespace {
 
-// Writes the pieces one after the other into the named file.
+// Writes the pieces one after the other into the named file, each line a
+// boundary of the work: the vectors stand one a line.
 int WriteText(const std::string& name, std::initializer_list<std::string_view> pieces) {
   WholeFile file(name);
   if (!file.isOpen()) return 1;
-  WritePieces(file, pieces);
+  for (const std::string_view piece : pieces) {
+    for (std::size_t at = 0; at < piece.size();) {
+      const std::size_t end = std::min(piece.find('\n', at), piece.size() - 1) + 1;
+      file << piece.substr(at, end - at);
+      progress::atBoundary();
+      at = end;
+    }
+  }
   return file.close() ? 0 : 1;
 }
 

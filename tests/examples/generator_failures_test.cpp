@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/settings.h"
@@ -77,7 +78,8 @@ TEST(GeneratorFailures, AStoppedGeneratorLeavesNoFile) {
       ++stopped;
     }
   }
-  EXPECT_GE(stopped, 8) << "every generator that writes more than a block";
+  EXPECT_EQ(stopped, static_cast<int>(std::size(kGenerators)))
+      << "every generator reaches a boundary at its first vector";
 }
 
 TEST(GeneratorFailures, AFileThatCannotBeOpenedIsLeftAsItIs) {

@@ -6,7 +6,6 @@
 // files, engine output, echo, report). Counters: "ratio" is run time /
 // reference time, "run_ms" the run's absolute time.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_directory.h"
+#include "bench/support/bench_series.h"
 #include "prediction/runs/average_runs.h"
 #include "prediction/runs/prediction_drivers.h"
 #include "prediction/settings.h"
@@ -32,34 +33,6 @@ constexpr const char* reportFile = "example2b.txt";
 std::string readAll(const std::string& name) {
   std::ifstream file(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-// A fresh directory, current while the object lives.
-class BenchDirectory {
- public:
-  explicit BenchDirectory(const std::string& name)
-      : previous_(fs::current_path()), directory_(fs::temp_directory_path() / (name + std::to_string(::getpid()))) {
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
-    fs::current_path(directory_);
-  }
-  ~BenchDirectory() {
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
-  }
-
- private:
-  fs::path previous_, directory_;
-};
-
-// A series of one variable: a noisy seasonal curve, like monthly counts.
-void writeSeries(const std::string& name, int rows, unsigned seed) {
-  std::ofstream series(name, std::ios::binary);
-  series << "* bench series *\r\n1\r\n";
-  for (int r = 0; r < rows; ++r) {
-    seed = seed * 22695477u + 1;
-    series << 500 + (r % 12) * 20 + static_cast<int>((seed >> 16) % 50) << "\r\n";
-  }
 }
 
 // The reference: the inputs read, the outputs written and read back.
@@ -134,7 +107,7 @@ void SinglePrediction(benchmark::State& state, const std::string& seriesSource, 
     }
     fs::copy_file(seriesSource, "example2a.txt");
   } else {
-    writeSeries("example2a.txt", rows, 1);
+    WriteBenchSeries("example2a.txt", rows, 1);
   }
   predictAndAverage();
   if (readAll(reportFile).empty()) {
@@ -154,7 +127,7 @@ void DirectoryRun(benchmark::State& state) {
   std::vector<std::string> names;
   for (int i = 0; i < 100; ++i) {
     names.push_back("series" + std::to_string(i) + ".txt");
-    writeSeries(names.back(), 1000, static_cast<unsigned>(i + 1));
+    WriteBenchSeries(names.back(), 1000, static_cast<unsigned>(i + 1));
   }
   predictionSettings.inputFileList = names;
   predictionSettings.inputFileCount = 100;
