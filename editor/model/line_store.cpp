@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace editor {
 
@@ -148,12 +149,35 @@ void LineStore::EraseLines(int first, int count) {
   if (lines_.empty()) lines_.emplace_back();
 }
 
-void LineStore::Assign(std::vector<std::string>&& lines) {
+void LineStore::Assign(std::vector<std::string>&& lines, WorkPace& pace) {
+  std::uint64_t characters = 0;
+  for (const std::string& line : lines) {
+    characters += line.size();
+    pace.Step();
+  }
+  if (lines.empty()) lines.emplace_back();
   gapLine_ = -1;
   lines_ = std::move(lines);
-  if (lines_.empty()) lines_.emplace_back();
+  characters_ = characters;
+}
+
+void LineStore::Swap(LineStore& other) noexcept {
+  lines_.swap(other.lines_);
+  std::swap(characters_, other.characters_);
+  std::swap(gapLine_, other.gapLine_);
+  std::swap(gapStart_, other.gapStart_);
+  std::swap(gapLength_, other.gapLength_);
+}
+
+void LineStore::Release(WorkPace& pace) {
+  // From the back, so that no line moves.
+  while (lines_.size() > 1) {
+    lines_.pop_back();
+    pace.Step();
+  }
+  std::string().swap(lines_.front());
   characters_ = 0;
-  for (const std::string& line : lines_) characters_ += line.size();
+  gapLine_ = -1;
 }
 
 }  // namespace editor

@@ -1,4 +1,7 @@
+#include <new>
+
 #include "editor/window/edit_client.h"
+#include "editor/window/work_boundaries.h"
 #include "platform/app/application.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/dialogs/message_box.h"
@@ -34,11 +37,16 @@ void TEditClient::ReportLoad(LoadResult result, const std::string& fileName) {
   }
 }
 
-void TEditClient::Load(const std::string& fileName, const ReadPace& pace) {
+void TEditClient::ReportOutOfMemory(const std::string& outcome, const std::string& fileName,
+                                    platform::MessageIcon icon) {
+  platform::showMessage(this, "Out of memory. " + outcome, fileName, platform::MessageButtons::Ok, icon);
+}
+
+void TEditClient::Load(const std::string& fileName) {
   LoadResult result;
   {
     platform::WaitCursor wait;
-    result = document_.NewFile(fileName, pace);
+    result = document_.NewFile(fileName, WorkBoundaries());
   }
   ReportLoad(result, fileName);
 }
@@ -55,7 +63,14 @@ void TEditClient::NewFile(const std::string& fileName) {
 // A failed write leaves the document modified, with its journal, and says so.
 bool TEditClient::WriteText(const std::string& fileName) {
   const bool named = !document_.FileName().empty();
-  const SaveResult result = named && fileName == document_.FileName() ? document_.Save() : document_.SaveAs(fileName);
+  SaveResult result;
+  try {
+    result = named && fileName == document_.FileName() ? document_.Save(StandardSinkOpener(), WorkBoundaries())
+                                                       : document_.SaveAs(fileName, StandardSinkOpener(), WorkBoundaries());
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory("File not saved.", fileName, platform::MessageIcon::Stop);
+    return false;
+  }
   if (result == SaveResult::Saved) {
     setCaption(document_.FileName());
     return true;
