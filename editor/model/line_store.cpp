@@ -178,6 +178,7 @@ void LineStore::Release(WorkPace& pace) {
   std::string().swap(lines_.front());
   characters_ = 0;
   gapLine_ = -1;
+  pace.Step();
 }
 
 }  // namespace editor

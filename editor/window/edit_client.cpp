@@ -171,19 +171,27 @@ void TEditClient::PrepareText(const LineStore& text, WorkPace& pace) {
 
 void TEditClient::DocumentChanged(const DocumentChange& change) {
   if (change.replaced) {
+    // Taken on with nothing that can fail, as the document's operation ends; ShowNewText shows it.
     lineWidths_ = std::move(preparedWidths_);
-  } else if (change.text) {
+    return;
+  }
+  if (change.text) {
     // Only the lines the operation replaced are measured again; the widths of the rest move with them.
     lineWidths_.Update(document_.Lines(), change.firstLine, change.lineCount - change.unchangedAfter - 1,
                        LineMeasure(), {change.firstColumn, change.unchangedTail});
-  }
-  if (change.text) {
     UpdateScrollRange();
     RepaintChangedLines(change);
     TextChanged(false);
   }
   // The caret draws itself; only a selection that appears or goes needs the lines repainted.
   if (change.caret && (selectionShown_ || document_.HasSelection())) invalidate();
+}
+
+void TEditClient::ShowNewText() {
+  UpdateScrollRange();
+  ScrollToCaret();
+  invalidate();
+  TextChanged(false);
 }
 
 void TEditClient::onScroll() {

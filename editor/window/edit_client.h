@@ -74,6 +74,8 @@ class TEditClient : public platform::Window, public DocumentView {
   const LineWidths& Widths() const { return lineWidths_; }
   // Paints and measures with the font from now on.
   void SetViewFont(const platform::Font& font);
+  // Shows the whole text that a load or Revert put in the document's place: scroll range, caret, status.
+  void ShowNewText();
   // Shows a load's message, if it has one.
   void ReportLoad(LoadResult result, const std::string& fileName);
   // Says, as the editor says its other I/O failures, that memory ran out on the way of a file operation,

@@ -55,9 +55,7 @@ void TEditClient::NewFile(const std::string& fileName) {
   mouseSelecting_ = false;
   Load(fileName);
   setCaption(document_.FileName().empty() ? "Untitled" : document_.FileName());
-  UpdateScrollRange();
-  ScrollToCaret();
-  invalidate();
+  ShowNewText();
 }
 
 // A failed write leaves the document modified, with its journal, and says so.

@@ -156,10 +156,9 @@ void tamrixWindow::CmFileRevert() {
     }
   }
   if (outOfMemory) return ReportOutOfMemory("File not loaded.", GetDocument().FileName(), platform::MessageIcon::None);
+  // A file that could not be opened left the text as it was.
+  if (result != LoadResult::NotOpened) ShowNewText();
   ReportLoad(result, GetDocument().FileName());
-  UpdateScrollRange();
-  ScrollToCaret();
-  invalidate();
 }
 
 }  // namespace editor
