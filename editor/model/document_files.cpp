@@ -9,20 +9,32 @@ bool IsPartLoad(LoadResult result) {
          result == LoadResult::StoppedAtEndMark;
 }
 
-// Reads the file (none for "") into a store of its own, the document untouched.
+// Reads the file (none for "") into a store of its own, the document untouched. What was read is freed at the
+// pace however the read ends, a stop included.
 LoadResult ReadInto(const std::string& fileName, LineStore& text, WorkPace& pace) {
   std::vector<std::string> lines;
-  const LoadResult result = fileName.empty() ? LoadResult::Loaded : ReadTextFile(fileName, lines, kMaxLoadedLines, pace);
-  pace.Piece();
-  text.Assign(std::move(lines), pace);
-  return result;
+  try {
+    const LoadResult result =
+        fileName.empty() ? LoadResult::Loaded : ReadTextFile(fileName, lines, kMaxLoadedLines, pace);
+    pace.Piece();
+    text.Assign(std::move(lines), pace);
+    return result;
+  } catch (...) {
+    ReleaseLines(lines, pace.PastReturn());
+    throw;
+  }
 }
 
 }  // namespace
 
 void Document::ReplaceText(LineStore& text, bool partFile, WorkPace& pace) {
-  pace.Piece();
-  if (view_ != nullptr) view_->PrepareText(text, pace);
+  try {
+    pace.Piece();
+    if (view_ != nullptr) view_->PrepareText(text, pace);
+  } catch (...) {
+    text.Release(pace.PastReturn());
+    throw;
+  }
   Journal oldJournal;
   {
     ChangeScope scope(*this);

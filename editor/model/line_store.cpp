@@ -170,15 +170,18 @@ void LineStore::Swap(LineStore& other) noexcept {
 }
 
 void LineStore::Release(WorkPace& pace) {
-  // From the back, so that no line moves.
-  while (lines_.size() > 1) {
-    lines_.pop_back();
-    pace.Step();
-  }
-  std::string().swap(lines_.front());
+  ReleaseLines(lines_, pace);
+  // Into the room that stays: no allocation.
+  lines_.emplace_back();
   characters_ = 0;
   gapLine_ = -1;
-  pace.Step();
+}
+
+void ReleaseLines(std::vector<std::string>& lines, WorkPace& pace) {
+  while (!lines.empty()) {
+    lines.pop_back();
+    pace.Step();
+  }
 }
 
 }  // namespace editor

@@ -91,4 +91,8 @@ class LineStore {
   std::size_t gapLength_ = 0;
 };
 
+// Frees the lines one at a time from the last, a step of the pace after each:
+// freeing millions of them takes long. The room for them stays.
+void ReleaseLines(std::vector<std::string>& lines, WorkPace& pace);
+
 }  // namespace editor

@@ -5,8 +5,8 @@ namespace editor {
 // The breaks of a long operation on a document (reading a file, measuring or freeing a whole text, writing
 // it), at which the work that runs it is watched and may be stopped. A break that throws ends the
 // operation, the document and its file as they were. Past the point of no return (the old text is being
-// freed, a file is being written over in place) the breaks of PastReturn() let the work be watched but
-// never throw.
+// freed, a file is being written over in place), and while an operation that ended frees what it made,
+// the breaks of PastReturn() let the work be watched but never throw.
 class WorkPace {
  public:
   virtual ~WorkPace() = default;

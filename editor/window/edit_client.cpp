@@ -31,11 +31,14 @@ TEditClient::TEditClient(platform::Window* parent, const std::string& fileName, 
   MeasureFont();
   SetTabStops();
   setCursorShape(platform::CursorShape::IBeam);
-  // The file is read and its lines measured before the document reports to the window, at the boundaries
-  // of the command that opens it: a long file can be stopped anywhere on the way, and no window is left.
-  if (!fileName.empty()) Load(fileName);
-  lineWidths_.Reset(document_.Lines(), AtPace(LineMeasure(), WorkBoundaries()));
+  // The file is read and its lines measured before the document takes the text on, at the boundaries of
+  // the command that opens it: a long file can be stopped anywhere on the way, and no window is left.
   document_.SetView(this);
+  if (fileName.empty()) {
+    lineWidths_.Reset(document_.Lines(), LineMeasure());
+  } else {
+    Load(fileName);
+  }
   AddCommands();
   setCaption(document_.FileName().empty() ? "Untitled" : document_.FileName());
   UpdateScrollRange();

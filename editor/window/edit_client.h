@@ -56,7 +56,7 @@ class TEditClient : public platform::Window, public DocumentView {
   platform::FindReplaceDialog* SearchDialog() const { return searchDialog_.get(); }
 
   // The close query: a changed document asks whether to save; it closes only when the answer is No or the
-  // save succeeded.
+  // save succeeded (a save that was stopped did not).
   bool canClose() override;
 
   void DocumentChanged(const DocumentChange& change) override;

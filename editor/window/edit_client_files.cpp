@@ -5,6 +5,7 @@
 #include "platform/app/application.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/dialogs/message_box.h"
+#include "progress/work_progress.h"
 
 namespace editor {
 namespace {
@@ -102,7 +103,14 @@ bool TEditClient::canClose() {
   switch (platform::showMessage(this, "This file has changed. Do you want to save the changes?", caption,
                                 platform::MessageButtons::YesNoCancel)) {
     case platform::MessageAnswer::No: return true;
-    case platform::MessageAnswer::Yes: return CmFileSave();
+    case platform::MessageAnswer::Yes:
+      // The question may be asked inside the toolkit's closing of a window, which a stop must not unwind: a
+      // save stopped here keeps the document open.
+      try {
+        return CmFileSave();
+      } catch (const progress::WorkStopped&) {
+        return false;
+      }
     default: return false;
   }
 }

@@ -5,7 +5,8 @@
 namespace editor {
 namespace {
 
-// Watched, never stopped.
+// Watched, never stopped: the work goes on whatever the watch asks or meets (a stop, memory that runs out
+// while the windows paint).
 class PastReturnBoundaries final : public WorkPace {
  public:
   void Step() override { Untaken(progress::atBoundary); }
@@ -16,7 +17,7 @@ class PastReturnBoundaries final : public WorkPace {
   static void Untaken(void (*boundary)()) {
     try {
       boundary();
-    } catch (const progress::WorkStopped&) {
+    } catch (...) {
     }
   }
 };

@@ -75,6 +75,28 @@ TEST(FilePace, RevertBreaksAtEveryLineItReadsAndCountsAndFreesTheOldTextPastRetu
   EXPECT_FALSE(pace.stoppableAfterReturn);
 }
 
+// Millions of lines take long to free too: a Revert stopped at any break
+// frees what it read at the pace's breaks past return.
+TEST(FilePace, ARevertStoppedOnItsWayFreesWhatItReadAtThePace) {
+  const ScratchDir dir;
+  constexpr int kNew = 3'000;
+  const std::string fileName = dir.Write("doc.txt", "saved\r\n");
+  Document document;
+  OpenAndEdit(document, fileName, 1);
+  dir.Write("doc.txt", LinesOfText(kNew));
+  CountingPace unstopped;
+  document.Revert(unstopped);
+  document.InsertChar('e', true);
+  const long long breaks = unstopped.before.steps + unstopped.before.pieces;
+  // In the read, the count of its characters, and last of all.
+  for (const long long stopAt : {breaks / 4, breaks * 3 / 4, breaks}) {
+    CountingPace pace(stopAt);
+    EXPECT_THROW(document.Revert(pace), CountingPace::Stopped) << stopAt;
+    const long long read = std::min<long long>(stopAt, kNew);
+    EXPECT_GE(pace.past().steps, read) << stopAt;
+  }
+}
+
 TEST(FilePace, SaveBreaksAtEveryLineAndPieceItWritesAndFreesTheJournalPastReturn) {
   const ScratchDir dir;
   constexpr int kLines = 2'000;

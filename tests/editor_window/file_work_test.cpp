@@ -145,6 +145,29 @@ TEST_F(FileWorkTest, SaveStoppedAtAnyBoundaryLeavesTheFileAsItWasAndTheDocumentM
   EXPECT_FALSE(Doc().Modified());
 }
 
+// The close question may be asked inside the toolkit's closing of a window: a save stopped there ends
+// the question, not the closing, and keeps the document open with its changes.
+TEST_F(FileWorkTest, ASaveStoppedInTheCloseQuestionKeepsTheDocumentOpen) {
+  OpenChanged(LinesOfText(3'000));
+  WriteFile("doc.txt", kOldBytes);
+  const std::string before = State();
+  int stopped = 0;
+  for (int stopAt = 1;; ++stopAt, ++stopped) {
+    bool closes = false;
+    {
+      const StoppingWatcher watcher(stopAt);
+      AnswerBoxes({QMessageBox::Yes});
+      ASSERT_NO_THROW(closes = Window().canClose()) << stopAt;
+      dropWaitingModalActions();
+    }
+    if (closes) break;
+    ASSERT_EQ(ReadFile(fileName_), kOldBytes) << stopAt;
+    ASSERT_EQ(State(), before) << stopAt;
+  }
+  EXPECT_GT(stopped, 3);
+  EXPECT_EQ(ReadFile(fileName_).size(), Doc().SavedSize()) << "unstopped, it saves and may close";
+}
+
 // Memory that runs out at any allocation of the command before the document takes on the file's text, or
 // has written its own: the editor's own message, the document, its view and its file as they were. Once
 // that is done, only showing it can run out: the program's own box says so for every command, and the
