@@ -61,11 +61,9 @@ void TEditClient::NewFile(const std::string& fileName) {
 
 // A failed write leaves the document modified, with its journal, and says so.
 bool TEditClient::WriteText(const std::string& fileName) {
-  const bool named = !document_.FileName().empty();
   SaveResult result;
   try {
-    result = named && fileName == document_.FileName() ? document_.Save(StandardSinkOpener(), WorkBoundaries())
-                                                       : document_.SaveAs(fileName, StandardSinkOpener(), WorkBoundaries());
+    result = document_.SaveAs(fileName, StandardSinkOpener(), WorkBoundaries());
   } catch (const std::bad_alloc&) {
     ReportOutOfMemory("File not saved.", fileName, platform::MessageIcon::Stop);
     return false;
