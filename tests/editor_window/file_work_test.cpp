@@ -22,7 +22,20 @@
 #include "stopping_watcher.h"
 #include "test_application.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The toolkit is not built to meet exceptions: what it held when an allocation failed inside it stays held.
+// Those runs are not searched for leaks (the document's own tests, failing every allocation of its file
+// operations, are).
+using ToolkitLeaksIgnored = __lsan::ScopedDisabler;
+#else
+struct ToolkitLeaksIgnored {};
+#endif
 
 namespace command = editor::command;
 namespace fs = std::filesystem;
@@ -195,6 +208,7 @@ TEST_F(FileWorkTest, RevertAndSaveOutOfMemoryAreSaidAndLeaveEverythingAsItWas) {
       AnswerBoxes({QMessageBox::Ok});
       bool done = false;
       {
+        const ToolkitLeaksIgnored toolkitLeaks;
         const auto failing = FailingAllocations::TheNth(n);
         try {
           Window().runCommand(c.command);
