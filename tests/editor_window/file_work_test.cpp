@@ -208,7 +208,7 @@ TEST_F(FileWorkTest, RevertAndSaveOutOfMemoryAreSaidAndLeaveEverythingAsItWas) {
       AnswerBoxes({QMessageBox::Ok});
       bool done = false;
       {
-        const ToolkitLeaksIgnored toolkitLeaks;
+        [[maybe_unused]] const ToolkitLeaksIgnored toolkitLeaks;
         const auto failing = FailingAllocations::TheNth(n);
         try {
           Window().runCommand(c.command);
