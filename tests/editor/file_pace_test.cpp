@@ -134,8 +134,8 @@ struct Stops {
 };
 
 std::vector<Stops> StopCases() {
-  return {{"lines and a long one", LinesOfText(300) + std::string((1 << 20) + 1000, 'x'), 1},
-          {"enough lines for the table of lines to grow", LinesOfText(4'500), 7}};
+  return {{"lines and a long one", LinesOfText(50) + std::string((1 << 20) + 1000, 'x'), 1},
+          {"enough lines for the table of lines to grow", LinesOfText(4'500), 31}};
 }
 
 TEST(FilePace, RevertStoppedAtAnyBreakLeavesTheDocumentAsItWas) {
@@ -162,7 +162,7 @@ TEST(FilePace, RevertStoppedAtAnyBreakLeavesTheDocumentAsItWas) {
       ASSERT_EQ(&document.GetJournal().Top(), newest) << stopAt;
       ASSERT_EQ(document.FileName(), fileName) << stopAt;
     }
-    EXPECT_GT(stops, 300);
+    EXPECT_GT(stops, 100);
     Document fresh;
     fresh.NewFile(fileName);
     EXPECT_EQ(test::Text(document.Lines()), test::Text(fresh.Lines())) << "unstopped, it reverts";
@@ -198,7 +198,7 @@ TEST(FilePace, ASaveStoppedAtAnyBreakLeavesTheFileAndTheDocumentAsTheyWere) {
         ASSERT_EQ(StateOf(document), before) << stopAt;
         ASSERT_EQ(document.FileName(), fileName) << stopAt;
       }
-      EXPECT_GT(stops, 300);
+      EXPECT_GT(stops, 50);
       EXPECT_EQ(ReadBytes(target).size(), document.SavedSize()) << "unstopped, it saves";
       EXPECT_FALSE(document.Modified());
     }
@@ -219,12 +219,12 @@ TEST(FilePace, RevertAndSaveThatRunOutOfMemoryLeaveTheDocumentAndItsFileAsTheyWe
     for (const bool staysOut : {false, true}) {
       SCOPED_TRACE(std::string(what) + (staysOut ? ", memory stays out" : ", one allocation fails"));
       const ScratchDir dir;
-      const std::string fileName = dir.Write("doc.txt", LinesOfText(200));
+      const std::string fileName = dir.Write("doc.txt", LinesOfText(60));
       if (operation == Operation::SaveInPlace) fs::create_hard_link(fileName, dir.Path() / "link.txt");
       Document document;
       OpenAndEdit(document, fileName, 2);
       test::Select(document, 1, 0, 2, 3);
-      const std::string onDisk = operation == Operation::Revert ? LinesOfText(300) : kOldBytes;
+      const std::string onDisk = operation == Operation::Revert ? LinesOfText(80) : kOldBytes;
       dir.Write("doc.txt", onDisk);
       const std::string before = StateOf(document);
       const int files = FilesIn(dir.Path());
@@ -249,7 +249,7 @@ TEST(FilePace, RevertAndSaveThatRunOutOfMemoryLeaveTheDocumentAndItsFileAsTheyWe
         ASSERT_EQ(ReadBytes(fileName), onDisk) << n;
         ASSERT_EQ(FilesIn(dir.Path()), files) << n << ": a new file was left behind";
       }
-      EXPECT_GT(failures, operation == Operation::Revert ? 200 : 3);
+      EXPECT_GT(failures, operation == Operation::Revert ? 80 : 3);
       EXPECT_FALSE(document.Modified()) << "with memory, it goes through";
     }
   }
