@@ -64,9 +64,15 @@ class LineSplitter {
     if (lines_.empty()) return lines_.reserve(kFirstRoom);
     std::vector<std::string> larger;
     larger.reserve(2 * lines_.capacity());
-    for (std::string& line : lines_) {
-      larger.push_back(std::move(line));
-      pace_.Step();
+    try {
+      for (std::string& line : lines_) {
+        larger.push_back(std::move(line));
+        pace_.Step();
+      }
+    } catch (...) {
+      // The lines moved so far are freed at the pace too.
+      ReleaseLines(larger, pace_.PastReturn());
+      throw;
     }
     lines_.swap(larger);
     // Reading a line is slower than moving one.

@@ -5,6 +5,7 @@
 // the document and its file as they were; past that point no break stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -75,26 +76,77 @@ TEST(FilePace, RevertBreaksAtEveryLineItReadsAndCountsAndFreesTheOldTextPastRetu
   EXPECT_FALSE(pace.stoppableAfterReturn);
 }
 
-// Millions of lines take long to free too: a Revert stopped at any break
-// frees what it read at the pace's breaks past return.
-TEST(FilePace, ARevertStoppedOnItsWayFreesWhatItReadAtThePace) {
+// A pace that stops at its n-th break before the point of no return (0:
+// never) and notes the most allocations freed with no break between them.
+class FreeingPace : public WorkPace {
+ public:
+  struct Stopped {};
+  explicit FreeingPace(long long stopAt) : stopAt_(stopAt), pastReturn_(*this) {}
+  void Step() override {
+    Note();
+    if (++breaks_ == stopAt_) throw Stopped{};
+  }
+  void Piece() override { Step(); }
+  WorkPace& PastReturn() override { return pastReturn_; }
+  // Up to now, the operation having ended.
+  long long MostFreedBetweenBreaks() {
+    Note();
+    return mostFreed_;
+  }
+
+ private:
+  class PastReturnPace : public WorkPace {
+   public:
+    explicit PastReturnPace(FreeingPace& pace) : pace_(pace) {}
+    void Step() override { pace_.Note(); }
+    void Piece() override { pace_.Note(); }
+    WorkPace& PastReturn() override { return *this; }
+
+   private:
+    FreeingPace& pace_;
+  };
+
+  void Note() {
+    const long long freed = FreedAllocations();
+    mostFreed_ = std::max(mostFreed_, freed - lastFreed_);
+    lastFreed_ = freed;
+  }
+
+  long long stopAt_;
+  long long breaks_ = 0;
+  long long lastFreed_ = FreedAllocations();
+  long long mostFreed_ = 0;
+  PastReturnPace pastReturn_;
+};
+
+// Millions of lines take long to free too: a Revert frees the old text and
+// journal at the pace, and one stopped on its way what it read, with no more
+// than a few allocations freed between two breaks, wherever it stops.
+TEST(FilePace, ARevertFreesTheOldTextAndOneStoppedWhatItReadAtThePace) {
   const ScratchDir dir;
-  constexpr int kNew = 3'000;
-  const std::string fileName = dir.Write("doc.txt", "saved\r\n");
+  constexpr int kNew = 20'000;
+  constexpr long long kFew = 8;
+  const std::string fileName = dir.Write("doc.txt", LinesOfText(3'000));
   Document document;
-  OpenAndEdit(document, fileName, 1);
+  OpenAndEdit(document, fileName, 500);
   dir.Write("doc.txt", LinesOfText(kNew));
   CountingPace unstopped;
-  document.Revert(unstopped);
-  document.InsertChar('e', true);
-  const long long breaks = unstopped.before.steps + unstopped.before.pieces;
-  // In the read, the count of its characters, and last of all.
-  for (const long long stopAt : {breaks / 4, breaks * 3 / 4, breaks}) {
-    CountingPace pace(stopAt);
-    EXPECT_THROW(document.Revert(pace), CountingPace::Stopped) << stopAt;
-    const long long read = std::min<long long>(stopAt, kNew);
-    EXPECT_GE(pace.past().steps, read) << stopAt;
+  {
+    Document counted;
+    counted.NewFile(fileName, unstopped);
   }
+  const long long breaks = unstopped.before.steps + unstopped.before.pieces;
+  // In the read, while the table of lines moves to larger room (from 4,096
+  // lines to 8,192), while the characters are counted, and last of all.
+  const long long stops[] = {1'000, 4'096 + 2'000, breaks - kNew / 2, breaks};
+  for (const long long stopAt : stops) {
+    FreeingPace pace(stopAt);
+    EXPECT_THROW(document.Revert(pace), FreeingPace::Stopped) << stopAt;
+    EXPECT_LE(pace.MostFreedBetweenBreaks(), kFew) << stopAt;
+  }
+  FreeingPace unstoppedRevert(0);
+  ASSERT_EQ(document.Revert(unstoppedRevert), LoadResult::Loaded);
+  EXPECT_LE(unstoppedRevert.MostFreedBetweenBreaks(), kFew);
 }
 
 TEST(FilePace, SaveBreaksAtEveryLineAndPieceItWritesAndFreesTheJournalPastReturn) {
