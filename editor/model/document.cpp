@@ -106,10 +106,11 @@ void Document::ReportChanges() {
   change.unchangedAfter = pendingUnchangedAfter_;
   change.firstColumn = pendingFirstColumn_;
   change.unchangedTail = pendingUnchangedTail_;
+  change.replaced = replacedPending_;
   change.caret = caretPending_;
   change.caretLine = caret_.GetLine();
   change.caretColumn = caret_.GetColumn();
-  textPending_ = caretPending_ = false;
+  textPending_ = caretPending_ = replacedPending_ = false;
   if (view_ != nullptr) view_->DocumentChanged(change);
 }
 

@@ -81,17 +81,23 @@ class Document {
   // Edit/Clear All: deletes the whole text as one undo step.
   void ClearAll();
 
+  // The file operations break at the pace; what a break or the memory throws
+  // on the way leaves the document as it was (its text, caret, selection,
+  // journal, name, modified and part-file state), and its file as it was.
+  // Once the document has taken on a new text or has been saved, the old text
+  // and journal are freed at the breaks of pace.PastReturn().
+  //
   // Starts the document anew: with a name, loads that file (on NotOpened the
   // document is untitled with one empty line); with "" an empty untitled text.
-  // What the pace of the read throws leaves the document as it was.
-  LoadResult NewFile(const std::string& fileName, const ReadPace& pace = nullptr);
+  LoadResult NewFile(const std::string& fileName, WorkPace& pace = Unpaced());
   // File/Revert to Saved: loads FileName() again. When it cannot be opened the
-  // text stays as it is.
-  LoadResult Revert();
+  // document stays as it is.
+  LoadResult Revert(WorkPace& pace = Unpaced());
   // File/Save to FileName() (the window asks first when PartialFile() is set).
-  SaveResult Save(SinkOpener& opener = StandardSinkOpener());
+  SaveResult Save(SinkOpener& opener = StandardSinkOpener(), WorkPace& pace = Unpaced());
   // File/Save As: on success FileName() becomes fileName.
-  SaveResult SaveAs(const std::string& fileName, SinkOpener& opener = StandardSinkOpener());
+  SaveResult SaveAs(const std::string& fileName, SinkOpener& opener = StandardSinkOpener(),
+                    WorkPace& pace = Unpaced());
 
   // Clipboard commands; the window moves the text to and from the clipboard.
   CopyResult CopySelection(std::string& text, std::size_t limit = kClipboardLimit) const;
@@ -136,7 +142,9 @@ class Document {
   void CollapseSelectionAtCaret();
   void KeepInside();
   void OrderSelection();
-  void ResetText(std::vector<std::string>&& lines);
+  // The text read takes the place of the whole text, with an empty journal
+  // and the caret at the start; the old text is left in `text`.
+  void ReplaceText(LineStore& text, bool partFile, WorkPace& pace);
 
   // The lines first to end - 1 of the text as it is now were changed;
   // linesMoved when lines were inserted or removed.
@@ -182,6 +190,7 @@ class Document {
   int pendingFirstColumn_ = 0;
   int pendingUnchangedTail_ = 0;
   bool caretPending_ = false;
+  bool replacedPending_ = false;
 };
 
 }  // namespace editor

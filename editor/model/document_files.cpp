@@ -9,48 +9,82 @@ bool IsPartLoad(LoadResult result) {
          result == LoadResult::StoppedAtEndMark;
 }
 
+// Reads the file (none for "") into a store of its own, the document untouched. What was read is freed at the
+// pace however the read ends, a stop included.
+LoadResult ReadInto(const std::string& fileName, LineStore& text, WorkPace& pace) {
+  std::vector<std::string> lines;
+  try {
+    const LoadResult result =
+        fileName.empty() ? LoadResult::Loaded : ReadTextFile(fileName, lines, kMaxLoadedLines, pace);
+    pace.Piece();
+    text.Assign(std::move(lines), pace);
+    return result;
+  } catch (...) {
+    ReleaseLines(lines, pace.PastReturn());
+    throw;
+  }
+}
+
 }  // namespace
 
-void Document::ResetText(std::vector<std::string>&& lines) {
-  lines_.Assign(std::move(lines));
-  journal_.Clear();
-  modified_ = false;
-  caret_.Set(0, 0);
-  CollapseSelectionAtCaret();
-  MarkBand(0, lines_.Count(), true);
+void Document::ReplaceText(LineStore& text, bool partFile, WorkPace& pace) {
+  try {
+    pace.Piece();
+    if (view_ != nullptr) view_->PrepareText(text, pace);
+  } catch (...) {
+    text.Release(pace.PastReturn());
+    throw;
+  }
+  Journal oldJournal;
+  {
+    ChangeScope scope(*this);
+    lines_.Swap(text);
+    journal_.Swap(oldJournal);
+    partialFile_ = partFile;
+    modified_ = false;
+    caret_.Set(0, 0);
+    CollapseSelectionAtCaret();
+    MarkBand(0, lines_.Count(), true);
+    replacedPending_ = true;
+  }
+  WorkPace& freeing = pace.PastReturn();
+  freeing.Piece();
+  text.Release(freeing);
+  oldJournal.Clear(freeing);
 }
 
-LoadResult Document::NewFile(const std::string& fileName, const ReadPace& pace) {
-  ChangeScope scope(*this);
-  std::vector<std::string> lines;
-  const LoadResult result =
-      fileName.empty() ? LoadResult::Loaded : ReadTextFile(fileName, lines, kMaxLoadedLines, pace);
-  fileName_ = result == LoadResult::NotOpened ? std::string() : fileName;
-  partialFile_ = IsPartLoad(result);
-  ResetText(std::move(lines));
+LoadResult Document::NewFile(const std::string& fileName, WorkPace& pace) {
+  LineStore text;
+  const LoadResult result = ReadInto(fileName, text, pace);
+  std::string name = result == LoadResult::NotOpened ? std::string() : fileName;
+  ReplaceText(text, IsPartLoad(result), pace);
+  fileName_.swap(name);
   return result;
 }
 
-LoadResult Document::Revert() {
-  std::vector<std::string> lines;
-  const LoadResult result = fileName_.empty() ? LoadResult::NotOpened : ReadTextFile(fileName_, lines);
+LoadResult Document::Revert(WorkPace& pace) {
+  if (fileName_.empty()) return LoadResult::NotOpened;
+  LineStore text;
+  const LoadResult result = ReadInto(fileName_, text, pace);
   // A file that can no longer be read must not cost the text in the window.
   if (result == LoadResult::NotOpened) return result;
-  ChangeScope scope(*this);
-  partialFile_ = IsPartLoad(result);
-  ResetText(std::move(lines));
+  ReplaceText(text, IsPartLoad(result), pace);
   return result;
 }
 
-SaveResult Document::Save(SinkOpener& opener) { return SaveAs(fileName_, opener); }
+SaveResult Document::Save(SinkOpener& opener, WorkPace& pace) { return SaveAs(fileName_, opener, pace); }
 
-SaveResult Document::SaveAs(const std::string& fileName, SinkOpener& opener) {
-  const SaveResult result = WriteTextFile(fileName, lines_, opener);
+SaveResult Document::SaveAs(const std::string& fileName, SinkOpener& opener, WorkPace& pace) {
+  // Copied first: once the file is written, taking on its name cannot fail.
+  std::string name = fileName;
+  const SaveResult result = WriteTextFile(name, lines_, opener, pace);
   if (result != SaveResult::Saved) return result;
-  fileName_ = fileName;
+  fileName_.swap(name);
   partialFile_ = false;
   modified_ = false;
-  journal_.Clear();
+  Journal oldJournal;
+  journal_.Swap(oldJournal);
+  oldJournal.Clear(pace.PastReturn());
   return result;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "editor/model/line_store.h"
+#include "editor/model/work_pace.h"
+
 namespace editor {
 
 // What one operation of the document changed, reported once when it ends.
@@ -24,6 +27,8 @@ struct DocumentChange {
   // are the same as before. Both 0 say nothing more than "the line changed".
   int firstColumn = 0;
   int unchangedTail = 0;
+  // The whole text was replaced by the one the view prepared for (PrepareText).
+  bool replaced = false;
   // The caret or the selection was moved by the operation.
   bool caret = false;
   int caretLine = 0;
@@ -37,6 +42,10 @@ class DocumentView {
  public:
   virtual ~DocumentView() = default;
   virtual void DocumentChanged(const DocumentChange& change) = 0;
+  // A text read from a file is about to take the place of the whole text: the view prepares what it keeps
+  // of it, breaking at the pace, so that taking it on cannot fail. What it throws leaves the document as it
+  // was; the change that reports the new text has `replaced` set.
+  virtual void PrepareText(const LineStore& /*text*/, WorkPace& /*pace*/) {}
 };
 
 }  // namespace editor

@@ -12,4 +12,11 @@ void Journal::Reserve(std::size_t count) {
   if (needed > entries_.capacity()) entries_.reserve(std::max(needed, 2 * entries_.capacity()));
 }
 
+void Journal::Clear(WorkPace& pace) {
+  while (!entries_.empty()) {
+    entries_.pop_back();
+    pace.Step();
+  }
+}
+
 }  // namespace editor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/model/edit_pos.h"
+#include "editor/model/work_pace.h"
 
 namespace editor {
 
@@ -67,6 +68,9 @@ class Journal {
   const JournalEntry& Entry(int i) const { return *entries_[static_cast<std::size_t>(i)]; }
   const JournalEntry& Top() const { return *entries_.back(); }
   void Clear() { entries_.clear(); }
+  // Frees the entries newest first, a step of the pace after each.
+  void Clear(WorkPace& pace);
+  void Swap(Journal& other) noexcept { entries_.swap(other.entries_); }
 
  private:
   std::vector<std::unique_ptr<JournalEntry>> entries_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace editor {
 
@@ -148,12 +149,39 @@ void LineStore::EraseLines(int first, int count) {
   if (lines_.empty()) lines_.emplace_back();
 }
 
-void LineStore::Assign(std::vector<std::string>&& lines) {
+void LineStore::Assign(std::vector<std::string>&& lines, WorkPace& pace) {
+  std::uint64_t characters = 0;
+  for (const std::string& line : lines) {
+    characters += line.size();
+    pace.Step();
+  }
+  if (lines.empty()) lines.emplace_back();
   gapLine_ = -1;
   lines_ = std::move(lines);
-  if (lines_.empty()) lines_.emplace_back();
+  characters_ = characters;
+}
+
+void LineStore::Swap(LineStore& other) noexcept {
+  lines_.swap(other.lines_);
+  std::swap(characters_, other.characters_);
+  std::swap(gapLine_, other.gapLine_);
+  std::swap(gapStart_, other.gapStart_);
+  std::swap(gapLength_, other.gapLength_);
+}
+
+void LineStore::Release(WorkPace& pace) {
+  ReleaseLines(lines_, pace);
+  // Into the room that stays: no allocation.
+  lines_.emplace_back();
   characters_ = 0;
-  for (const std::string& line : lines_) characters_ += line.size();
+  gapLine_ = -1;
+}
+
+void ReleaseLines(std::vector<std::string>& lines, WorkPace& pace) {
+  while (!lines.empty()) {
+    lines.pop_back();
+    pace.Step();
+  }
 }
 
 }  // namespace editor

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/model/work_pace.h"
+
 namespace editor {
 
 // The text of one document as an ordered array of lines without terminators.
@@ -61,8 +63,15 @@ class LineStore {
   // least one line.
   void EraseLines(int first, int count);
 
-  // Replaces the whole text; no lines give one empty line.
-  void Assign(std::vector<std::string>&& lines);
+  // Replaces the whole text; no lines give one empty line. Counting its
+  // characters steps the pace after every line.
+  void Assign(std::vector<std::string>&& lines, WorkPace& pace = Unpaced());
+  // Exchanges the whole texts of two stores, positions on them staying with
+  // their stores.
+  void Swap(LineStore& other) noexcept;
+  // Frees the text line by line, a step of the pace after each, leaving one
+  // empty line (the room for the lines goes with the store).
+  void Release(WorkPace& pace);
 
  private:
   // Moves the gap of gapLine_ to a column of its text.
@@ -81,5 +90,9 @@ class LineStore {
   mutable std::size_t gapStart_ = 0;  // its column
   std::size_t gapLength_ = 0;
 };
+
+// Frees the lines one at a time from the last, a step of the pace after each:
+// freeing millions of them takes long. The room for them stays.
+void ReleaseLines(std::vector<std::string>& lines, WorkPace& pace);
 
 }  // namespace editor

@@ -2,13 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editor/model/line_store.h"
+#include "editor/model/work_pace.h"
 
 namespace editor {
 
@@ -26,16 +26,15 @@ enum class SaveResult { Saved, NoFileName, ReadOnly, CannotOpen, WriteFailed };
 
 inline constexpr std::size_t kMaxLoadedLines = 2'147'482'000;
 
-// Called after each piece (up to a megabyte) that a read took in, so that a
-// long read can be paced and stopped: what it throws leaves the read.
-using ReadPace = std::function<void()>;
-
 // Reads a text file into lines: a line ends at LF, the CR of a CR LF pair is
 // dropped, every other byte (a lone CR, NUL) stays in its line; reading ends
 // at the end of the file or at a Ctrl-Z. A final line break adds no empty line;
-// an empty file gives one empty line. On NotOpened lines is left empty.
+// an empty file gives one empty line. On NotOpened lines is left empty. The
+// read breaks at the pace after every line it takes in or moves to larger
+// room, and after every piece (up to a megabyte) of the file; what a break
+// throws leaves the read.
 LoadResult ReadTextFile(const std::string& fileName, std::vector<std::string>& lines,
-                        std::size_t maxLines = kMaxLoadedLines, const ReadPace& pace = nullptr);
+                        std::size_t maxLines = kMaxLoadedLines, WorkPace& pace = Unpaced());
 
 // Where a save writes its bytes; tests put failing sinks in its place.
 class ByteSink {
@@ -66,14 +65,18 @@ class SinkOpener {
 SinkOpener& StandardSinkOpener();
 
 // Writes every line followed by CR LF; the bytes are on the disk (synced)
-// before Saved is returned. Where the folder is writable the text goes into a
+// before Saved is returned. The write breaks at the pace after every line and
+// every piece it writes; what a break throws leaves the file as it was and
+// no new file beside it. Where the folder is writable the text goes into a
 // new file beside the target that then replaces it (keeping the target's
 // permissions; a symbolic link is followed to the file it names), so the old
 // file stays whole when anything fails. A file with other hard links or of
 // another owner, and one whose folder refuses new files, is rewritten in
 // place (keeping its links and owner) after room for the new text has been
-// reserved, so that a full disk fails before the old text is touched.
+// reserved, so that a full disk fails before the old text is touched; from
+// its first byte on, the breaks are those of pace.PastReturn(): once the old
+// text is being written over, the rewrite runs to its end.
 SaveResult WriteTextFile(const std::string& fileName, const LineStore& lines,
-                         SinkOpener& opener = StandardSinkOpener());
+                         SinkOpener& opener = StandardSinkOpener(), WorkPace& pace = Unpaced());
 
 }  // namespace editor

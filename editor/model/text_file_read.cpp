@@ -10,16 +10,20 @@ namespace {
 
 constexpr char kEndOfFileMark = 0x1A;  // Ctrl-Z
 constexpr std::size_t kReadChunk = 1 << 20;
+// The lines a read makes room for at first.
+constexpr std::size_t kFirstRoom = 1 << 12;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-// Splits the bytes of a file into lines, chunk by chunk.
+// Splits the bytes of a file into lines, chunk by chunk, a step of the pace
+// after each line.
 class LineSplitter {
  public:
-  LineSplitter(std::vector<std::string>& lines, std::size_t maxLines) : lines_(lines), maxLines_(maxLines) {}
+  LineSplitter(std::vector<std::string>& lines, std::size_t maxLines, WorkPace& pace)
+      : lines_(lines), maxLines_(maxLines), pace_(pace) {}
 
   // Takes the bytes of one chunk; false once the line limit is reached.
   bool Feed(const char* bytes, std::size_t size) {
@@ -47,20 +51,44 @@ class LineSplitter {
 
  private:
   bool Push() {
+    if (lines_.size() == lines_.capacity()) Grow();
     lines_.push_back(std::move(pending_));
     pending_.clear();
+    pace_.Step();
     return lines_.size() < maxLines_;
+  }
+
+  // Twice the room, the lines moved over one step at a time: a table of
+  // millions of lines takes long to move.
+  void Grow() {
+    if (lines_.empty()) return lines_.reserve(kFirstRoom);
+    std::vector<std::string> larger;
+    larger.reserve(2 * lines_.capacity());
+    try {
+      for (std::string& line : lines_) {
+        larger.push_back(std::move(line));
+        pace_.Step();
+      }
+    } catch (...) {
+      // The lines moved so far are freed at the pace too.
+      ReleaseLines(larger, pace_.PastReturn());
+      throw;
+    }
+    lines_.swap(larger);
+    // Reading a line is slower than moving one.
+    pace_.Piece();
   }
 
   std::vector<std::string>& lines_;
   std::size_t maxLines_;
+  WorkPace& pace_;
   std::string pending_;
 };
 
 }  // namespace
 
 LoadResult ReadTextFile(const std::string& fileName, std::vector<std::string>& lines, std::size_t maxLines,
-                        const ReadPace& pace) {
+                        WorkPace& pace) {
   lines.clear();
   std::error_code error;
   // Only a regular file (a link is followed) is a document: reading a FIFO or a
@@ -69,14 +97,14 @@ LoadResult ReadTextFile(const std::string& fileName, std::vector<std::string>& l
   const FileHandle file(std::fopen(fileName.c_str(), "rb"));
   if (!file) return LoadResult::NotOpened;
 
-  LineSplitter splitter(lines, maxLines);
+  LineSplitter splitter(lines, maxLines, pace);
   const auto buffer = std::make_unique<char[]>(kReadChunk);
   for (;;) {
     const std::size_t got = std::fread(buffer.get(), 1, kReadChunk, file.get());
     const char* mark = static_cast<const char*>(std::memchr(buffer.get(), kEndOfFileMark, got));
     const std::size_t usable = mark != nullptr ? static_cast<std::size_t>(mark - buffer.get()) : got;
     if (!splitter.Feed(buffer.get(), usable)) return LoadResult::TooManyLines;
-    if (pace) pace();
+    pace.Piece();
     if (mark != nullptr) {
       const bool moreBytes = usable + 1 < got || std::fgetc(file.get()) != EOF;
       if (!splitter.Finish()) return LoadResult::TooManyLines;

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -14,18 +15,38 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kWriteBuffer = 1 << 16;
+// The bytes of a file being written go to the disk a piece of this size at a time.
+constexpr std::uint64_t kSyncPiece = 4 << 20;
 constexpr int kMaxLinkHops = 40;
 constexpr int kTemporaryNameTries = 8;
 
 class FileSink : public ByteSink {
  public:
-  FileSink(std::FILE* file, bool inPlace) : file_(file), inPlace_(inPlace) {}
+  // Null when the file cannot be opened, errno telling why. The sink is made
+  // first, so that no file is left open or made when memory runs out.
+  static std::unique_ptr<FileSink> Open(const std::string& path, SinkOpener::Mode mode) {
+    auto sink = std::unique_ptr<FileSink>(new FileSink(mode == SinkOpener::Mode::InPlace));
+    if (mode == SinkOpener::Mode::CreateNew) {
+      sink->file_ = std::fopen(path.c_str(), "wbx");
+      return sink->file_ != nullptr ? std::move(sink) : nullptr;
+    }
+    // For writing from the start, without truncating: the old text stays until it is written over.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    sink->file_ = fdopen(fd, "wb");
+    if (sink->file_ == nullptr) {
+      ::close(fd);
+      return nullptr;
+    }
+    return sink;
+  }
   ~FileSink() override {
     if (file_ != nullptr) std::fclose(file_);
   }
   bool Write(std::string_view bytes) override {
     written_ += bytes.size();
-    return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return false;
+    return written_ - synced_ < kSyncPiece || SyncSoFar();
   }
   bool Reserve(std::uint64_t size) override {
     if (size == 0) return true;
@@ -54,28 +75,24 @@ class FileSink : public ByteSink {
   }
 
  private:
-  std::FILE* file_;
+  explicit FileSink(bool inPlace) : inPlace_(inPlace) {}
+
+  // Brings the bytes written so far to the disk: syncing a piece at a time keeps each wait short, the
+  // final sync's included, where one sync of a large file waits long.
+  bool SyncSoFar() {
+    synced_ = written_;
+    return std::fflush(file_) == 0 && fdatasync(fileno(file_)) == 0;
+  }
+
+  std::FILE* file_ = nullptr;
   bool inPlace_;
   std::uint64_t written_ = 0;
+  std::uint64_t synced_ = 0;
 };
 
 class StandardOpener : public SinkOpener {
  public:
-  std::unique_ptr<ByteSink> Open(const std::string& path, Mode mode) override {
-    if (mode == Mode::CreateNew) {
-      std::FILE* file = std::fopen(path.c_str(), "wbx");
-      return file != nullptr ? std::make_unique<FileSink>(file, false) : nullptr;
-    }
-    // For writing from the start, without truncating: the old text stays until it is written over.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    std::FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-      ::close(fd);
-      return nullptr;
-    }
-    return std::make_unique<FileSink>(file, true);
-  }
+  std::unique_ptr<ByteSink> Open(const std::string& path, Mode mode) override { return FileSink::Open(path, mode); }
 };
 
 // The file a name finally refers to, following symbolic links.
@@ -89,27 +106,40 @@ fs::path FollowLinks(fs::path path) {
   return path;
 }
 
-bool WriteLines(const LineStore& lines, ByteSink& sink) {
-  std::string buffer;
-  buffer.reserve(kWriteBuffer);
-  for (int i = 0; i < lines.Count(); ++i) {
-    const std::string_view line = lines[i];
-    if (buffer.size() + line.size() + 2 > kWriteBuffer) {
-      if (!sink.Write(buffer)) return false;
-      buffer.clear();
-    }
-    if (line.size() + 2 > kWriteBuffer) {
-      if (!sink.Write(line)) return false;
-    } else {
-      buffer += line;
-    }
-    buffer += "\r\n";
-  }
-  return sink.Write(buffer);
-}
+// Writes every line followed by CR LF in pieces of the buffer's size, a step of the pace after each line
+// and a piece after each piece written. Its buffer is made before anything is written.
+class LineWriter {
+ public:
+  LineWriter() { buffer_.reserve(kWriteBuffer + 2); }
 
-bool WriteAndClose(const LineStore& lines, ByteSink& sink) {
-  const bool written = WriteLines(lines, sink);
+  bool Write(const LineStore& lines, ByteSink& sink, WorkPace& pace) {
+    for (int i = 0; i < lines.Count(); ++i) {
+      for (std::string_view rest = lines[i]; !rest.empty();) {
+        const std::size_t taken = std::min(rest.size(), kWriteBuffer - buffer_.size());
+        buffer_.append(rest.substr(0, taken));
+        rest.remove_prefix(taken);
+        if (buffer_.size() == kWriteBuffer && !WriteOut(sink, pace)) return false;
+      }
+      buffer_ += "\r\n";
+      if (buffer_.size() >= kWriteBuffer && !WriteOut(sink, pace)) return false;
+      pace.Step();
+    }
+    return buffer_.empty() || WriteOut(sink, pace);
+  }
+
+ private:
+  bool WriteOut(ByteSink& sink, WorkPace& pace) {
+    const bool written = sink.Write(buffer_);
+    buffer_.clear();
+    pace.Piece();
+    return written;
+  }
+
+  std::string buffer_;
+};
+
+bool WriteAndClose(LineWriter& writer, const LineStore& lines, ByteSink& sink, WorkPace& pace) {
+  const bool written = writer.Write(lines, sink, pace);
   const bool closed = sink.Close();
   return written && closed;
 }
@@ -153,10 +183,12 @@ bool MustStayInPlace(const fs::path& path) {
   return ::stat(path.c_str(), &status) == 0 && (status.st_nlink > 1 || status.st_uid != geteuid());
 }
 
+// The folder of a file, to bring a rename in it to the disk.
+fs::path FolderOf(const fs::path& file) { return file.parent_path().empty() ? fs::path(".") : file.parent_path(); }
+
 // Brings a rename in the folder to the disk. A file system that cannot sync
 // a folder (EINVAL) has nothing to bring.
-bool SyncFolder(const fs::path& file) {
-  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+bool SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool synced = fsync(fd) == 0 || errno == EINVAL;
@@ -164,34 +196,52 @@ bool SyncFolder(const fs::path& file) {
   return synced;
 }
 
+// The new file beside the target goes, however the save ends, unless it has taken the target's place.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const fs::path& path) : path_(path) {}
+  ~TemporaryFile() {
+    std::error_code error;
+    if (!renamed_) fs::remove(path_, error);
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  void Renamed() { renamed_ = true; }
+
+ private:
+  const fs::path& path_;
+  bool renamed_ = false;
+};
+
 // Writes a new file beside the target and renames it over the target.
 SaveResult ReplaceByRename(const fs::path& target, const fs::file_status& status, const LineStore& lines,
-                           ByteSink& sink, const fs::path& temporary) {
+                           ByteSink& sink, const fs::path& temporary, WorkPace& pace) {
+  TemporaryFile file(temporary);
+  // Made before the text is written: once the new file has its place, nothing is left that can fail for memory.
+  const fs::path folder = FolderOf(target);
+  LineWriter writer;
+  if (!WriteAndClose(writer, lines, sink, pace)) return SaveResult::WriteFailed;
   std::error_code error;
-  bool stored = WriteAndClose(lines, sink);
-  if (stored && fs::exists(status)) {
+  if (fs::exists(status)) {
     fs::permissions(temporary, status.permissions(), error);
-    stored = !error;
+    if (error) return SaveResult::WriteFailed;
   }
-  if (stored) {
-    fs::rename(temporary, target, error);
-    if (error) {
-      stored = false;
-    } else {
-      return SyncFolder(target) ? SaveResult::Saved : SaveResult::WriteFailed;
-    }
-  }
-  fs::remove(temporary, error);
-  return SaveResult::WriteFailed;
+  fs::rename(temporary, target, error);
+  if (error) return SaveResult::WriteFailed;
+  file.Renamed();
+  return SyncFolder(folder) ? SaveResult::Saved : SaveResult::WriteFailed;
 }
 
 // Rewrites the file itself, after reserving room for the new text, so that a
-// full disk fails before a byte of the old text is written over.
-SaveResult RewriteInPlace(const fs::path& target, bool exists, const LineStore& lines, SinkOpener& opener) {
+// full disk fails before a byte of the old text is written over. From then
+// on the write cannot be taken back: it goes on to its end.
+SaveResult RewriteInPlace(const fs::path& target, bool exists, const LineStore& lines, SinkOpener& opener,
+                          WorkPace& pace) {
   const auto sink = opener.Open(target.string(), exists ? SinkOpener::Mode::InPlace : SinkOpener::Mode::CreateNew);
   if (!sink) return SaveResult::CannotOpen;
+  LineWriter writer;
   if (!sink->Reserve(lines.SavedSize())) return SaveResult::WriteFailed;
-  return WriteAndClose(lines, *sink) ? SaveResult::Saved : SaveResult::WriteFailed;
+  return WriteAndClose(writer, lines, *sink, pace.PastReturn()) ? SaveResult::Saved : SaveResult::WriteFailed;
 }
 
 }  // namespace
@@ -201,7 +251,7 @@ SinkOpener& StandardSinkOpener() {
   return opener;
 }
 
-SaveResult WriteTextFile(const std::string& fileName, const LineStore& lines, SinkOpener& opener) {
+SaveResult WriteTextFile(const std::string& fileName, const LineStore& lines, SinkOpener& opener, WorkPace& pace) {
   if (fileName.empty()) return SaveResult::NoFileName;
   const fs::path target = FollowLinks(fileName);
   std::error_code error;
@@ -209,16 +259,16 @@ SaveResult WriteTextFile(const std::string& fileName, const LineStore& lines, Si
   const bool exists = fs::exists(status);
   if (exists && !fs::is_regular_file(status)) return SaveResult::CannotOpen;
   if (exists && (!HasWritePermission(status.permissions()) || !OpensForWriting(target))) return SaveResult::ReadOnly;
-  if (exists && MustStayInPlace(target)) return RewriteInPlace(target, exists, lines, opener);
+  if (exists && MustStayInPlace(target)) return RewriteInPlace(target, exists, lines, opener, pace);
 
   fs::path temporary;
   bool denied = false;
   if (auto sink = OpenTemporary(target, opener, temporary, denied)) {
-    return ReplaceByRename(target, status, lines, *sink, temporary);
+    return ReplaceByRename(target, status, lines, *sink, temporary, pace);
   }
   // Only the file itself is writable: rewrite it in place.
   if (!denied) return SaveResult::CannotOpen;
-  return RewriteInPlace(target, exists, lines, opener);
+  return RewriteInPlace(target, exists, lines, opener, pace);
 }
 
 }  // namespace editor

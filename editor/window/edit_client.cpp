@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <utility>
 
-#include "progress/work_progress.h"
+#include "editor/window/work_boundaries.h"
 
 namespace editor {
 namespace {
 
-// The layout with every piece it measures a boundary of the running work.
-LineWidths::Layout AtBoundaries(LineWidths::Layout layout) {
-  layout.advance = [advance = std::move(layout.advance)](int x, std::string_view text) {
-    progress::atBoundary();
-    return advance(x, text);
+// Texts at least this long take microseconds to measure.
+constexpr std::size_t kLongText = 256;
+
+// The layout with a break of the pace after every text it measures: a step after a short one, a piece
+// after a long one (a stretch of a long line), which takes far longer.
+LineWidths::Layout AtPace(LineWidths::Layout layout, WorkPace& pace) {
+  layout.advance = [advance = std::move(layout.advance), &pace](int x, std::string_view text) {
+    const int end = advance(x, text);
+    if (text.size() < kLongText) pace.Step();
+    else pace.Piece();
+    return end;
   };
   return layout;
 }
@@ -25,11 +31,14 @@ TEditClient::TEditClient(platform::Window* parent, const std::string& fileName, 
   MeasureFont();
   SetTabStops();
   setCursorShape(platform::CursorShape::IBeam);
-  // The file is read and its lines measured before the document reports to the window, at the boundaries
-  // of the command that opens it: a long file can be stopped anywhere on the way, and no window is left.
-  if (!fileName.empty()) Load(fileName, progress::atSlowBoundary);
-  lineWidths_.Reset(document_.Lines(), AtBoundaries(LineMeasure()));
+  // The file is read and its lines measured before the document takes the text on, at the boundaries of
+  // the command that opens it: a long file can be stopped anywhere on the way, and no window is left.
   document_.SetView(this);
+  if (fileName.empty()) {
+    lineWidths_.Reset(document_.Lines(), LineMeasure());
+  } else {
+    Load(fileName);
+  }
   AddCommands();
   setCaption(document_.FileName().empty() ? "Untitled" : document_.FileName());
   UpdateScrollRange();
@@ -157,7 +166,18 @@ void TEditClient::RepaintChangedLines(const DocumentChange& change) {
   invalidate({client.left, (first - top) * lineHeight_, client.right, bottom});
 }
 
+void TEditClient::PrepareText(const LineStore& text, WorkPace& pace) {
+  LineWidths widths;
+  widths.Reset(text, AtPace(LineMeasure(), pace));
+  preparedWidths_ = std::move(widths);
+}
+
 void TEditClient::DocumentChanged(const DocumentChange& change) {
+  if (change.replaced) {
+    // Taken on with nothing that can fail, as the document's operation ends; ShowNewText shows it.
+    lineWidths_ = std::move(preparedWidths_);
+    return;
+  }
   if (change.text) {
     // Only the lines the operation replaced are measured again; the widths of the rest move with them.
     lineWidths_.Update(document_.Lines(), change.firstLine, change.lineCount - change.unchangedAfter - 1,
@@ -168,6 +188,13 @@ void TEditClient::DocumentChanged(const DocumentChange& change) {
   }
   // The caret draws itself; only a selection that appears or goes needs the lines repainted.
   if (change.caret && (selectionShown_ || document_.HasSelection())) invalidate();
+}
+
+void TEditClient::ShowNewText() {
+  UpdateScrollRange();
+  ScrollToCaret();
+  invalidate();
+  TextChanged(false);
 }
 
 void TEditClient::onScroll() {

@@ -7,6 +7,7 @@
 #include "editor/window/line_widths.h"
 #include "platform/paint/device_context.h"
 #include "platform/dialogs/find_replace_dialog.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/paint/font.h"
 #include "platform/windows/window.h"
 
@@ -55,10 +56,12 @@ class TEditClient : public platform::Window, public DocumentView {
   platform::FindReplaceDialog* SearchDialog() const { return searchDialog_.get(); }
 
   // The close query: a changed document asks whether to save; it closes only when the answer is No or the
-  // save succeeded.
+  // save succeeded (a save that was stopped did not).
   bool canClose() override;
 
   void DocumentChanged(const DocumentChange& change) override;
+  // Measures the lines of a text that is to replace the document's.
+  void PrepareText(const LineStore& text, WorkPace& pace) override;
 
  protected:
   // Hooks after the text changed or the caret moved (fromFocus when the window gained the focus).
@@ -67,10 +70,17 @@ class TEditClient : public platform::Window, public DocumentView {
   void SelectFont(platform::DeviceContext& dc) const;
   void SetColors(platform::DeviceContext& dc, bool selected) const;
   void SetTabStops();
+  // The widths of the lines as shown.
+  const LineWidths& Widths() const { return lineWidths_; }
   // Paints and measures with the font from now on.
   void SetViewFont(const platform::Font& font);
+  // Shows the whole text that a load or Revert put in the document's place: scroll range, caret, status.
+  void ShowNewText();
   // Shows a load's message, if it has one.
   void ReportLoad(LoadResult result, const std::string& fileName);
+  // Says, as the editor says its other I/O failures, that memory ran out on the way of a file operation,
+  // which left the document and its file as they were: "Out of memory." and the outcome.
+  void ReportOutOfMemory(const std::string& outcome, const std::string& fileName, platform::MessageIcon icon);
 
   // The editor's own handlers; derived windows add to them.
   virtual bool EvKeyDown(const platform::KeyEvent& event);
@@ -97,8 +107,8 @@ class TEditClient : public platform::Window, public DocumentView {
  private:
   void AddCommands();
   // Starts the document from the file (or empty without a name) and shows the load's message; the read
-  // goes at the pace given.
-  void Load(const std::string& fileName, const ReadPace& pace = nullptr);
+  // breaks at the boundaries of the running command.
+  void Load(const std::string& fileName);
   // Places the selection on the clipboard; false when it is too large (after saying so) or not placed.
   bool CopyToClipboard();
   void DoSearch();
@@ -126,6 +136,7 @@ class TEditClient : public platform::Window, public DocumentView {
   platform::FindReplaceData searchData_;
   std::unique_ptr<platform::FindReplaceDialog> searchDialog_;
   LineWidths lineWidths_;
+  LineWidths preparedWidths_;  // of the text about to replace the document's
   bool selectionShown_ = false;  // a selection may be on the screen
 };
 

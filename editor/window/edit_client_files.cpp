@@ -1,7 +1,11 @@
+#include <new>
+
 #include "editor/window/edit_client.h"
+#include "editor/window/work_boundaries.h"
 #include "platform/app/application.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/dialogs/message_box.h"
+#include "progress/work_progress.h"
 
 namespace editor {
 namespace {
@@ -34,11 +38,16 @@ void TEditClient::ReportLoad(LoadResult result, const std::string& fileName) {
   }
 }
 
-void TEditClient::Load(const std::string& fileName, const ReadPace& pace) {
+void TEditClient::ReportOutOfMemory(const std::string& outcome, const std::string& fileName,
+                                    platform::MessageIcon icon) {
+  platform::showMessage(this, "Out of memory. " + outcome, fileName, platform::MessageButtons::Ok, icon);
+}
+
+void TEditClient::Load(const std::string& fileName) {
   LoadResult result;
   {
     platform::WaitCursor wait;
-    result = document_.NewFile(fileName, pace);
+    result = document_.NewFile(fileName, WorkBoundaries());
   }
   ReportLoad(result, fileName);
 }
@@ -47,15 +56,18 @@ void TEditClient::NewFile(const std::string& fileName) {
   mouseSelecting_ = false;
   Load(fileName);
   setCaption(document_.FileName().empty() ? "Untitled" : document_.FileName());
-  UpdateScrollRange();
-  ScrollToCaret();
-  invalidate();
+  ShowNewText();
 }
 
 // A failed write leaves the document modified, with its journal, and says so.
 bool TEditClient::WriteText(const std::string& fileName) {
-  const bool named = !document_.FileName().empty();
-  const SaveResult result = named && fileName == document_.FileName() ? document_.Save() : document_.SaveAs(fileName);
+  SaveResult result;
+  try {
+    result = document_.SaveAs(fileName, StandardSinkOpener(), WorkBoundaries());
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory("File not saved.", fileName, platform::MessageIcon::Stop);
+    return false;
+  }
   if (result == SaveResult::Saved) {
     setCaption(document_.FileName());
     return true;
@@ -89,7 +101,14 @@ bool TEditClient::canClose() {
   switch (platform::showMessage(this, "This file has changed. Do you want to save the changes?", caption,
                                 platform::MessageButtons::YesNoCancel)) {
     case platform::MessageAnswer::No: return true;
-    case platform::MessageAnswer::Yes: return CmFileSave();
+    case platform::MessageAnswer::Yes:
+      // The question may be asked inside the toolkit's closing of a window, which a stop must not unwind: a
+      // save stopped here keeps the document open.
+      try {
+        return CmFileSave();
+      } catch (const progress::WorkStopped&) {
+        return false;
+      }
     default: return false;
   }
 }

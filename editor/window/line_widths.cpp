@@ -224,13 +224,17 @@ int LineWidths::Measure(const LineStore& lines, int line, const Layout& layout) 
 
 void LineWidths::Reset(const LineStore& lines, const Layout& layout) {
   const auto count = static_cast<std::size_t>(lines.Count());
-  widths_.assign(count, 0);
+  widths_.clear();
   longLines_.clear();
-  longLines_.resize(count);
   counts_.clear();
+  // The room is filled line by line as the lines are measured: the tables of millions of lines are not
+  // written in one go before the first line is measured.
+  widths_.reserve(count);
+  longLines_.reserve(count);
   for (int i = 0; i < lines.Count(); ++i) {
-    widths_[static_cast<std::size_t>(i)] = Measure(lines, i, layout);
-    Add(widths_[static_cast<std::size_t>(i)]);
+    longLines_.emplace_back();
+    widths_.push_back(Measure(lines, i, layout));
+    Add(widths_.back());
   }
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <new>
 
 #include "editor/window/command_ids.h"
+#include "editor/window/work_boundaries.h"
 #include "platform/app/application.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/app/menu.h"
@@ -68,7 +70,8 @@ int tamrixWindow::PrintLineHeight() const {
   return metrics.height + metrics.externalLeading > 0 ? metrics.height + metrics.externalLeading : 10;
 }
 
-void tamrixWindow::PaintPage(platform::DeviceContext& dc, int page, int linesPerPage) {
+void tamrixWindow::PaintPage(platform::DeviceContext& dc, int page, int linesPerPage, int pageWidth,
+                             WorkPace& pace) {
   if (page < 1) return;
   linesPerPage = std::max(1, linesPerPage);
   const platform::Font previous = dc.selectFont(GetDisplayFont());
@@ -77,8 +80,14 @@ void tamrixWindow::PaintPage(platform::DeviceContext& dc, int page, int linesPer
   const long long first = static_cast<long long>(page - 1) * linesPerPage;
   const long long end = std::min<long long>(static_cast<long long>(page) * linesPerPage, lines.Count());
   SetColors(dc, false);
+  // Glyphs may reach a little beyond their advance.
+  const int margin = lineHeight;
   for (long long i = first; i < end; ++i) {
-    dc.tabbedTextOut({0, static_cast<int>(i - first) * lineHeight}, lines[static_cast<int>(i)], TabStops(), 0);
+    const int line = static_cast<int>(i);
+    const LineWidths::Span shown = Widths().SpanBetween(lines, line, -margin, std::max(0, pageWidth) + margin);
+    dc.tabbedTextOut({shown.firstX, static_cast<int>(i - first) * lineHeight},
+                     lines.Part(line, shown.firstColumn, shown.endColumn - shown.firstColumn), TabStops(), 0);
+    pace.Step();
   }
   dc.selectFont(previous);
 }
@@ -133,16 +142,23 @@ void tamrixWindow::CmEditSelectAll() {
   invalidate();
 }
 
+// The file is read and measured at the boundaries of the command before it takes the text's place, so that a
+// stop or memory that runs out on the way leaves the document as it was.
 void tamrixWindow::CmFileRevert() {
-  LoadResult result;
+  LoadResult result = LoadResult::Loaded;
+  bool outOfMemory = false;
   {
     platform::WaitCursor wait;
-    result = GetDocument().Revert();
+    try {
+      result = GetDocument().Revert(WorkBoundaries());
+    } catch (const std::bad_alloc&) {
+      outOfMemory = true;
+    }
   }
+  if (outOfMemory) return ReportOutOfMemory("File not loaded.", GetDocument().FileName(), platform::MessageIcon::None);
+  // A file that could not be opened left the text as it was.
+  if (result != LoadResult::NotOpened) ShowNewText();
   ReportLoad(result, GetDocument().FileName());
-  UpdateScrollRange();
-  ScrollToCaret();
-  invalidate();
 }
 
 }  // namespace editor

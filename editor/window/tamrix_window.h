@@ -18,8 +18,9 @@ class tamrixWindow : public TEditClient {
   const platform::Font& GetDisplayFont() const { return ViewFont(); }
 
   // Draws page `page` (from 1) of `linesPerPage` lines each (at least 1), as the printout and the print
-  // preview ask; a page outside the text draws nothing.
-  void PaintPage(platform::DeviceContext& dc, int page, int linesPerPage);
+  // preview ask; a page outside the text draws nothing. Of a long line only the part that can show on a
+  // page `pageWidth` wide is drawn. A step of the pace follows every line.
+  void PaintPage(platform::DeviceContext& dc, int page, int linesPerPage, int pageWidth, WorkPace& pace);
   // The height of a printed line: the display font's height and external leading, or 10 without metrics.
   int PrintLineHeight() const;
   // The number of lines to print (the answer to the printout's size query).

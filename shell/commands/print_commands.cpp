@@ -1,9 +1,9 @@
 #include "shell/commands/print_commands.h"
 
 #include "editor/window/tamrix_window.h"
+#include "editor/window/work_boundaries.h"
 #include "platform/windows/mdi_frame.h"
 #include "platform/print/print_preview.h"
-#include "progress/work_progress.h"
 #include "resources/command_ids.h"
 #include "shell/commands/printout.h"
 #include "shell/app/tamrix_app.h"
@@ -22,21 +22,6 @@ ActiveDocument ActiveDocumentOf(tamrixApp& app) {
   return {child, dynamic_cast<editor::tamrixWindow*>(child->client())};
 }
 
-// The pages of a print run, each a boundary of the work (the preview paints
-// its pages without one).
-class PagesWorked : public platform::Printout {
- public:
-  explicit PagesWorked(platform::Printout& pages) : pages_(pages) {}
-  int beginPrinting(platform::Size pageSize) override { return pages_.beginPrinting(pageSize); }
-  void printPage(platform::DeviceContext& dc, int page) override {
-    pages_.printPage(dc, page);
-    progress::atSlowBoundary();
-  }
-
- private:
-  platform::Printout& pages_;
-};
-
 // Document windows paint printed pages while the counter is raised.
 class PrintingRun {
  public:
@@ -53,11 +38,11 @@ void CmFilePrint(tamrixApp& app) {
   app.RenewPrinterIfTheDefaultChanged();
   const ActiveDocument document = ActiveDocumentOf(app);
   if (document.window == nullptr) return;
-  APXPrintOut printout(*document.window);
-  PagesWorked pages(printout);
+  // Each line and each page a boundary of the run.
+  APXPrintOut printout(*document.window, editor::WorkBoundaries());
   PrintingRun run(app);
   // The job is named after the document.
-  app.ThePrinter().print(pages, document.child->title());
+  app.ThePrinter().print(printout, document.child->title());
 }
 
 void CmFilePrintPreview(tamrixApp& app) {

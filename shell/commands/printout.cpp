@@ -14,7 +14,11 @@ int PageCountOf(int lines, int linesPerPage) { return std::max(0, lines) / std::
 int APXPrintOut::beginPrinting(platform::Size pageSize) {
   LinesPerPage = LinesPerPageOf(pageSize.height, Window.PrintLineHeight());
   PageCount = PageCountOf(Window.PrintLineCount(), LinesPerPage);
+  PageWidth = pageSize.width;
   return PageCount;
 }
 
-void APXPrintOut::printPage(platform::DeviceContext& dc, int page) { Window.PaintPage(dc, page, LinesPerPage); }
+void APXPrintOut::printPage(platform::DeviceContext& dc, int page) {
+  Window.PaintPage(dc, page, LinesPerPage, PageWidth, pace_);
+  pace_.Piece();
+}

@@ -6,7 +6,6 @@
 #include <functional>
 #include <new>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "editor/model/document.h"
@@ -27,22 +26,6 @@ void Prepare(Document& document, const Step& prepare) {
   test::PlaceCaret(document, 3, 6);
   document.InsertText(" and last", true);
   prepare(document);
-}
-
-auto StateOf(const Document& d) {
-  return std::make_tuple(test::Text(d.Lines()), d.Caret().GetLine(), d.Caret().GetColumn(), d.SelStart().GetLine(),
-                         d.SelStart().GetColumn(), d.SelEnd().GetLine(), d.SelEnd().GetColumn(), d.Modified(),
-                         d.GetJournal().Size());
-}
-
-// The texts after each Undo until the journal is empty.
-std::vector<std::string> UndoTexts(Document& document) {
-  std::vector<std::string> texts;
-  while (document.CanUndo()) {
-    document.Undo();
-    texts.push_back(test::Text(document.Lines()));
-  }
-  return texts;
 }
 
 struct Edit {
@@ -92,8 +75,8 @@ TEST(EditFailures, AnEditThatRunsOutOfMemoryIsTakenBackWhole) {
         failedAt = n;
       }
       SCOPED_TRACE(n);
-      EXPECT_EQ(StateOf(document), StateOf(untouched));
-      EXPECT_EQ(UndoTexts(document), UndoTexts(untouched));
+      EXPECT_EQ(test::StateOf(document), test::StateOf(untouched));
+      EXPECT_EQ(test::UndoTexts(document), test::UndoTexts(untouched));
     }
     EXPECT_GT(failedAt, 0) << "the edit allocates";
   }
@@ -117,7 +100,7 @@ TEST(EditFailures, AnUndoThatRunsOutOfMemoryLeavesTextAndJournalAgreeing) {
     } catch (const std::bad_alloc&) {
       failedAt = n;
     }
-    UndoTexts(document);
+    test::UndoTexts(document);
     EXPECT_EQ(test::Text(document.Lines()), kText) << n;
   }
   EXPECT_GT(failedAt, 0) << "the undo allocates";

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/model/document.h"
+#include "counting_pace.h"
 #include "editor_test_files.h"
 
 namespace editor {
@@ -79,21 +80,22 @@ TEST(TextFile, LinesAndMarksAcrossReadChunks) {
   EXPECT_EQ(lines, std::vector<std::string>{std::string(chunk, 'y')});
 }
 
-// The pace comes after every piece the read takes in, the last one as well;
-// a pace that throws ends the load there and leaves the document as it was.
+// A piece of the pace comes after every piece the read takes in, the last
+// one as well; a pace that throws ends the load there and leaves the document
+// as it was.
 TEST(TextFile, TheReadGoesAtItsPaceAndAPaceThatThrowsLeavesTheDocument) {
   const std::size_t chunk = 1 << 20;
   const ScratchDir dir;
   const std::string fileName = dir.Write("pieces.txt", std::string(chunk, 'x') + "\nend");
   std::vector<std::string> lines;
-  int paces = 0;
-  EXPECT_EQ(ReadTextFile(fileName, lines, kMaxLoadedLines, [&paces] { ++paces; }), LoadResult::Loaded);
-  EXPECT_EQ(paces, 2);
+  test::CountingPace pace;
+  EXPECT_EQ(ReadTextFile(fileName, lines, kMaxLoadedLines, pace), LoadResult::Loaded);
+  EXPECT_EQ(pace.before.pieces, 2);
 
-  struct Stopped {};
   Document document;
   document.InsertText("typed", true);
-  EXPECT_THROW(document.NewFile(fileName, [] { throw Stopped{}; }), Stopped);
+  test::CountingPace stopping(1);
+  EXPECT_THROW(document.NewFile(fileName, stopping), test::CountingPace::Stopped);
   EXPECT_EQ(test::Text(document.Lines()), "typed");
   EXPECT_TRUE(document.Modified());
   EXPECT_EQ(document.FileName(), "");

@@ -45,7 +45,7 @@ TEST_F(PaintTest, PrintedPageDrawsItsOwnLines) {
     page.fill(Qt::white);
     QPainter painter(&page);
     platform::DeviceContext dc = platform::makeDeviceContext(painter, platform::DeviceKind::Printer);
-    Window().PaintPage(dc, c.page, 50);
+    Window().PaintPage(dc, c.page, 50, page.width(), editor::Unpaced());
     painter.end();
     for (int row = 0; row < 50; ++row) {
       const int right = InkRight(page, row * lineHeight, (row + 1) * lineHeight);
@@ -77,7 +77,7 @@ TEST_F(PaintTest, PrintedPagesOfFewerThanOneLineHoldOneLineAndPagesOutsideTheTex
     page.fill(Qt::white);
     QPainter painter(&page);
     platform::DeviceContext dc = platform::makeDeviceContext(painter, platform::DeviceKind::Printer);
-    Window().PaintPage(dc, c.page, c.linesPerPage);
+    Window().PaintPage(dc, c.page, c.linesPerPage, page.width(), editor::Unpaced());
     painter.end();
     const int right = InkRight(page, 0, lineHeight);
     if (c.letters > 0) {

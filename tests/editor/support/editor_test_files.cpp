@@ -56,6 +56,22 @@ void Load(Document& document, std::string_view text) {
   if (document.NewFile(fileName) != LoadResult::Loaded) throw std::runtime_error("cannot load " + fileName);
 }
 
+std::string StateOf(const Document& d) {
+  const auto at = [](const EditPos& p) { return std::to_string(p.GetLine()) + ":" + std::to_string(p.GetColumn()); };
+  return Text(d.Lines()) + "|caret " + at(d.Caret()) + "|selection " + at(d.SelStart()) + "-" + at(d.SelEnd()) +
+         "|modified " + std::to_string(d.Modified()) + "|part file " + std::to_string(d.PartialFile()) +
+         "|journal " + std::to_string(d.GetJournal().Size());
+}
+
+std::vector<std::string> UndoTexts(Document& document) {
+  std::vector<std::string> texts;
+  while (document.CanUndo()) {
+    document.Undo();
+    texts.push_back(Text(document.Lines()));
+  }
+  return texts;
+}
+
 void PlaceCaret(Document& document, int line, int column) {
   document.Caret().Set(line, column);
   document.SelStart() = document.Caret();

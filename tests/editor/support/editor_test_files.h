@@ -35,6 +35,12 @@ std::vector<std::string> LinesOf(const LineStore& lines);
 // unmodified with an empty journal.
 void Load(Document& document, std::string_view text);
 
+// What a document is, as one text: its lines, caret, selection, modified and
+// part-file state and the size of its journal.
+std::string StateOf(const Document& document);
+// The texts after each Undo until the journal is empty.
+std::vector<std::string> UndoTexts(Document& document);
+
 // Puts the caret at a position with nothing selected.
 void PlaceCaret(Document& document, int line, int column);
 // Selects from the first position to the second, the caret at the second.

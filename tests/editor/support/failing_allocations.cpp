@@ -12,6 +12,7 @@ constexpr std::size_t kNoSize = std::numeric_limits<std::size_t>::max();
 std::atomic<std::size_t> failFrom{kNoSize};
 std::atomic<long long> untilFailure{0};
 std::atomic<bool> failOnward{false};
+std::atomic<long long> freed{0};
 
 bool fails(std::size_t size) {
   if (size >= failFrom.load(std::memory_order_relaxed)) return true;
@@ -26,7 +27,14 @@ void* allocate(std::size_t size) {
   throw std::bad_alloc();
 }
 
+void release(void* p) noexcept {
+  if (p != nullptr) freed.fetch_add(1, std::memory_order_relaxed);
+  std::free(p);
+}
+
 }  // namespace
+
+long long FreedAllocations() { return freed.load(std::memory_order_relaxed); }
 
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
@@ -38,12 +46,12 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   }
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
 
 FailingAllocations FailingAllocations::OfAtLeast(std::size_t bytes) { return FailingAllocations(bytes, 0, false); }
 

@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+// The allocations of operator new freed since the program started, so that a
+// test sees how much an operation frees between two of its breaks.
+long long FreedAllocations();
+
 // Makes allocations fail as they do when memory runs out: while an object
 // lives, operator new throws std::bad_alloc for the allocation it picks.
 // Allocations of the toolkit's own data (malloc) are not touched.
