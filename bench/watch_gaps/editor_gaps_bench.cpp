@@ -1,8 +1,8 @@
 // The editor's long commands under the program's watch (watch_gaps.h), through its document window as the
 // commands run them: File/Open, File/Revert to Saved and File/Save of a 450 MB text of ordinary lines
 // (about 9 million), each against the plain reference of reading (Open, Revert) or writing and syncing
-// (Save) the same bytes; and File/Print of a text of 2,000 pages to a PDF file, a boundary after each page
-// as the print command reaches one.
+// (Save) the same bytes; and File/Print of a text of 2,000 pages to a PDF file, at the print command's
+// boundaries.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,8 +13,8 @@
 #include "bench/support/bench_directory.h"
 #include "bench/support/plain_files.h"
 #include "editor/window/tamrix_window.h"
+#include "editor/window/work_boundaries.h"
 #include "platform/print/printer.h"
-#include "progress/work_progress.h"
 #include "shell/commands/printout.h"
 #include "watch_gaps.h"
 
@@ -81,15 +81,6 @@ void Save(benchmark::State& state) {
       [] { plain_files::Write("plain.txt", Files().largeBytes, true); });
 }
 
-// The document printed as the print command prints it: a boundary of the work after each page.
-struct PrintedByTheCommand : APXPrintOut {
-  using APXPrintOut::APXPrintOut;
-  void printPage(platform::DeviceContext& dc, int page) override {
-    APXPrintOut::printPage(dc, page);
-    progress::atSlowBoundary();
-  }
-};
-
 void Print(benchmark::State& state) {
   BenchApplication();
   const BenchDirectory directory("qv-print-gaps-");
@@ -99,7 +90,8 @@ void Print(benchmark::State& state) {
   // One line short of the pages' lines: a full last page would be followed by an empty one.
   plain_files::Write("pages.txt", OrdinaryText(0, kPrintedPages * linesPerPage - 1), false);
   editor::tamrixWindow document(nullptr, "pages.txt");
-  PrintedByTheCommand printout(document);
+  // Paced as the print command paces it.
+  APXPrintOut printout(document, editor::WorkBoundaries());
   WatchOnce(state, [&] {
     if (!printer.printToPdf(printout, "pages.txt", "pages.pdf")) state.SkipWithError("the document was not printed");
   });
