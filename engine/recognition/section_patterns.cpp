@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "progress/work_progress.h"
+
 namespace engine {
 
 namespace {
@@ -32,41 +34,46 @@ std::size_t SectionPatterns::normalizeInside(std::size_t firstInside) {
 SectionPatterns::SectionPatterns(std::string_view vector, Section section, const Limits& limits,
                                  const StoreIndex& store)
     : outsideOnes_(onesOutside(vector, section)) {
+  // The work before came at another pace.
+  progress::atSlowBoundary();
   // What each position of the vector means for a stored pattern.
   enum : char { kRejects, kOutsideOne, kInside };
   std::vector<char> kinds(vector.size());
   for (std::size_t p = 0; p < vector.size(); ++p) {
     kinds[p] = section.holds(static_cast<std::int64_t>(p)) ? kInside : vector[p] == '1' ? kOutsideOne : kRejects;
   }
-  const auto keepIfFits = [&](std::span<const std::int32_t> positions) {
-    if (static_cast<std::int64_t>(positions.size()) - outsideOnes_ > limits.maxInsideOnes) return;
-    const std::size_t firstInside = insideOffsets_.size();
-    bool fits = true;
-    for (const std::int32_t position : positions) {
+  // True while the piece's positions fit the vector; their offsets inside the section are noted.
+  const auto fitsPiece = [&](std::span<const std::int32_t> piece) {
+    for (const std::int32_t position : piece) {
       // Positions beyond the vector (stored under an earlier neuron count) are not set.
       const char kind = static_cast<std::uint32_t>(position) < kinds.size() ? kinds[static_cast<std::size_t>(position)]
                                                                             : char{kRejects};
       if (kind == kOutsideOne) continue;
       const std::int64_t offset = std::int64_t{position} - section.start;
-      if (kind == kRejects || offset >= limits.insideLimit) {
-        fits = false;
-        break;
-      }
+      if (kind == kRejects || offset >= limits.insideLimit) return false;
       insideOffsets_.push_back(static_cast<std::int32_t>(offset));
     }
-    if (fits) fits = normalizeInside(firstInside) <= limits.maxInside;
-    if (!fits) {
+    return true;
+  };
+  const auto keepIfFits = [&](StoredPattern pattern) {
+    progress::atBoundary();
+    if (std::int64_t{pattern.size} - outsideOnes_ > limits.maxInsideOnes) return;
+    const std::size_t firstInside = insideOffsets_.size();
+    if (!store.forEachPiece(pattern, fitsPiece) || normalizeInside(firstInside) > limits.maxInside) {
       insideOffsets_.resize(firstInside);
       return;
     }
-    patterns_.push_back({static_cast<std::int32_t>(positions.size()), static_cast<std::uint32_t>(firstInside),
+    patterns_.push_back({pattern.size, static_cast<std::uint32_t>(firstInside),
                          static_cast<std::uint32_t>(insideOffsets_.size() - firstInside)});
   };
-  for (const auto& pattern : store.emptyPatterns()) keepIfFits(pattern);
-  for (std::size_t p = 0; p < kinds.size(); ++p) {
+  for (std::int32_t i = 0; i < store.emptyPatterns(); ++i) keepIfFits({0, 0});
+  const std::size_t indexed = std::min<std::size_t>(kinds.size(), store.neuronCount());
+  for (std::size_t p = 0; p < indexed; ++p) {
     if (kinds[p] == kRejects) continue;
-    for (const auto& pattern : store.startingAt(static_cast<std::uint32_t>(p))) keepIfFits(pattern);
+    for (const StoredPattern pattern : store.startingAt(static_cast<std::uint32_t>(p))) keepIfFits(pattern);
   }
+  // The work after comes at another pace.
+  progress::atSlowBoundary();
 }
 
 }  // namespace engine
