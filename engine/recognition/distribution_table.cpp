@@ -71,10 +71,7 @@ void DistributionTable::load() {
     for (std::size_t b = 0; b < packedBytes; ++b) bits_[at + b] = packedOnes(characters.data() + 8 * b);
   }
   count_ = read;
-  // Indexing a pattern costs less than reading it.
-  progress::atSlowBoundary();
   buildIndex();
-  progress::atSlowBoundary();
 }
 
 std::uint64_t DistributionTable::hashOf(std::string_view packedBits) const {

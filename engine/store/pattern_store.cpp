@@ -7,6 +7,7 @@ namespace engine {
 void appendPattern(std::span<const std::int32_t> positions) {
   neuronList.Append(positions);
   sizeList.Append(static_cast<std::int32_t>(positions.size()));
+  progress::atBoundary();
 }
 
 std::int32_t appendVectorPattern(std::string_view vector) {

@@ -20,7 +20,8 @@ inline constexpr std::int32_t kStoreEndMarker = INT32_MAX;
 
 namespace engine {
 
-// Appends one pattern given its ascending positions.
+// Appends one pattern given its ascending positions; a boundary of the work
+// that stores it (a vector read, a symmetry variant).
 void appendPattern(std::span<const std::int32_t> positions);
 
 // Appends the vector of '0'/'1' characters as one pattern: the position of

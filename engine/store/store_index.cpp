@@ -25,13 +25,11 @@ StoreIndex::StoreIndex(std::uint32_t neuronCount)
   for (std::size_t p = 1; p < groupStart_.size(); ++p) groupStart_[p] += groupStart_[p - 1];
   byFirst_.resize(groupStart_.back());
   std::vector<std::uint32_t> next(groupStart_.begin(), groupStart_.end() - 1);
-  progress::atSlowBoundary();
   forEachPatternInPlace([&](StoredPattern pattern) {
     if (pattern.size == 0) return;
-    if (const auto p = static_cast<std::uint32_t>(firstPosition(pattern)); p < neuronCount) byFirst_[next[p]++] = pattern;
+    const auto p = static_cast<std::uint32_t>(firstPosition(pattern));
+    if (p < neuronCount) byFirst_[next[p]++] = pattern;
   });
-  // The work that uses the index comes at another pace.
-  progress::atSlowBoundary();
 }
 
 namespace {
