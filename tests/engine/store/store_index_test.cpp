@@ -21,6 +21,7 @@
 #include "engine/training/training.h"
 #include "recognition_test_files.h"
 #include "stopping_watcher.h"
+#include "store_growth_stop.h"
 #include "training_data.h"
 
 namespace {
@@ -93,19 +94,6 @@ Positions randomPattern(std::mt19937& random, int n, int percent) {
   }
   return positions;
 }
-
-// Stops the work at the first reading of the clock after the store has
-// grown: a retraining then stops once it has appended.
-class StopOnceTheStoreGrows : public progress::WorkWatcher {
- public:
-  StopOnceTheStoreGrows() : previous_(progress::InstallWorkWatcher(this, std::chrono::milliseconds(0))) {}
-  ~StopOnceTheStoreGrows() override { progress::InstallWorkWatcher(previous_); }
-  bool Watch() override { return sizeList.Size() > sizes_; }
-
- private:
-  std::int32_t sizes_ = sizeList.Size();
-  progress::WorkWatcher* previous_;
-};
 
 class StoreIndexTest : public EngineFilesTest {
  protected:
