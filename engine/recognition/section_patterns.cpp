@@ -75,7 +75,7 @@ void forEachFittingPattern(std::string_view vector, Section section, const Secti
   progress::atSlowBoundary();
 }
 
-SectionPatterns::SectionPatterns(std::string_view vector, Section section, const Limits& limits,
+SectionPatterns::SectionPatterns(std::string_view vector, Section section, const SectionLimits& limits,
                                  const StoreIndex& store)
     : outsideOnes_(onesOutsideSection(vector, section)) {
   forEachFittingPattern(vector, section, limits, store, [&](std::int32_t size, std::span<const std::int32_t> inside) {

@@ -50,14 +50,13 @@ void forEachFittingPattern(std::string_view vector, Section section, const Secti
 // many candidates from them.
 class SectionPatterns {
  public:
-  using Limits = SectionLimits;
   struct Pattern {
     std::int32_t size;  // all its positions
     std::uint32_t insideCount;
     const std::int32_t* inside;  // into a block of insideBlocks_
   };
 
-  SectionPatterns(std::string_view vector, Section section, const Limits& limits, const StoreIndex& store);
+  SectionPatterns(std::string_view vector, Section section, const SectionLimits& limits, const StoreIndex& store);
 
   // The vector's '1's outside the section.
   std::int32_t outsideOnes() const { return outsideOnes_; }

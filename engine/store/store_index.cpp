@@ -12,8 +12,7 @@ std::int32_t firstPosition(StoredPattern pattern) {
 
 }  // namespace
 
-StoreIndex::StoreIndex(std::uint32_t neuronCount)
-    : groupStart_(std::size_t{neuronCount} + 1, 0) {
+StoreIndex::StoreIndex(std::uint32_t neuronCount) : groupStart_(std::size_t{neuronCount} + 1, 0) {
   // Counted first, then placed: nothing of the size of the store is held on the way.
   forEachPatternInPlace([&](StoredPattern pattern) {
     if (pattern.size == 0) {
@@ -45,8 +44,8 @@ KeptIndex kept;
 }  // namespace
 
 const StoreIndex& currentStoreIndex(std::uint32_t neuronCount) {
-  const bool holds = kept.index && kept.index->neuronCount() == neuronCount &&
-                     kept.sizeChanges == sizeList.Changes() && kept.positionChanges == neuronList.Changes();
+  const bool holds = kept.index && kept.index->neuronCount() == neuronCount && kept.sizeChanges == sizeList.Changes() &&
+                     kept.positionChanges == neuronList.Changes();
   if (holds) return *kept.index;
   // The old index goes before the new one takes its memory.
   kept.index.reset();

@@ -97,13 +97,15 @@ TEST_F(KeptIndex, ARunAfterEveryChangeOfTheStoreWritesWhatAFreshProgramWrites) {
     }
     return ones;
   };
-  const std::string stored[] = {vectorOf(firstVectors, 0), vectorOf(firstVectors, 1), vectorOf(firstVectors, 2),
-                                vectorOf(retrainingVectors, 0), vectorOf(secondVectors, 0), vectorOf(secondVectors, 1),
+  const std::string stored[] = {vectorOf(firstVectors, 0),  vectorOf(firstVectors, 1),
+                                vectorOf(firstVectors, 2),  vectorOf(retrainingVectors, 0),
+                                vectorOf(secondVectors, 0), vectorOf(secondVectors, 1),
                                 vectorOf(secondVectors, 2), vectorOf(retrainingVectors, 1)};
   std::string one = unionOf({stored[0], stored[3]});
   std::string two = unionOf({stored[4], stored[1]});
   std::string outputPatterns;
-  for (const std::string& vector : stored) outputPatterns += vector.substr(150, 10) + " " + vector.substr(100, 10) + " ";
+  for (const std::string& vector : stored)
+    outputPatterns += vector.substr(150, 10) + " " + vector.substr(100, 10) + " ";
   one.replace(150, 10, 10, 'x');
   two.replace(100, 10, 10, 'x');
   writeRecognition(one + two + "\n");

@@ -36,8 +36,8 @@ class PhaseBoundaries : public EngineFilesTest {
   // A vector of n neurons: '1' everywhere but the section of x's.
   static std::string onesWithSection(int n, int start, int length) {
     std::string vector(static_cast<std::size_t>(n), '1');
-    vector.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length),
-                   static_cast<std::size_t>(length), 'x');
+    vector.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), static_cast<std::size_t>(length),
+                   'x');
     return vector;
   }
 

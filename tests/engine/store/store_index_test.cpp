@@ -52,8 +52,8 @@ IndexedPatterns read(const engine::StoreIndex& index) {
     for (const engine::StoredPattern pattern : index.startingAt(p)) {
       Positions& positions = read.patterns.emplace_back();
       index.forEachPiece(pattern, [&](std::span<const std::int32_t> piece) {
-        read.piecesInPlace = read.piecesInPlace && piece.size() <= engine::StoreIndex::kPieceLength &&
-                             insideOneChunk(piece);
+        read.piecesInPlace =
+            read.piecesInPlace && piece.size() <= engine::StoreIndex::kPieceLength && insideOneChunk(piece);
         positions.insert(positions.end(), piece.begin(), piece.end());
         return true;
       });
@@ -81,8 +81,8 @@ void expectHolds(const engine::StoreIndex& index, std::uint32_t n) {
   const IndexedPatterns held = read(index);
   const IndexedPatterns wanted = expected(n);
   EXPECT_EQ(held.empty, wanted.empty);
-  EXPECT_TRUE(held.patterns == wanted.patterns) << held.patterns.size() << " patterns, " << wanted.patterns.size()
-                                                << " stored";
+  EXPECT_TRUE(held.patterns == wanted.patterns)
+      << held.patterns.size() << " patterns, " << wanted.patterns.size() << " stored";
   EXPECT_TRUE(held.piecesInPlace);
 }
 
@@ -113,9 +113,10 @@ TEST_F(StoreIndexTest, LongPatternsAreReadInPlaceOverTwoAndThreeChunks) {
   for (const int percent : {40, 92, 0, 3, 60, 85, 50, 1, 92, 45}) {
     const Positions pattern = randomPattern(random, kNeurons, percent);
     const std::int32_t first = neuronList.Size();
-    const auto chunks = pattern.empty() ? 0
-                                        : (first + static_cast<std::int32_t>(pattern.size()) - 1) / DCharList::kChunkSize -
-                                              first / DCharList::kChunkSize + 1;
+    const auto chunks = pattern.empty()
+                            ? 0
+                            : (first + static_cast<std::int32_t>(pattern.size()) - 1) / DCharList::kChunkSize -
+                                  first / DCharList::kChunkSize + 1;
     overTwo += chunks == 2;
     overThree += chunks == 3;
     engine::appendPattern(pattern);
@@ -142,9 +143,8 @@ TEST_F(StoreIndexTest, EveryPatternIsABoundaryOfTheBuildAndEveryFurtherPieceOfIt
   std::int64_t boundaries = 0;
   for (std::uint32_t p = 0; p < 3000; ++p) {
     for (const engine::StoredPattern pattern : index->startingAt(p)) {
-      boundaries += BoundariesOf([&] {
-        index->forEachPiece(pattern, [&](std::span<const std::int32_t>) { return ++pieces, true; });
-      });
+      boundaries += BoundariesOf(
+          [&] { index->forEachPiece(pattern, [&](std::span<const std::int32_t>) { return ++pieces, true; }); });
       --pieces;  // the first piece of a pattern is the pattern's own boundary, reached by its reader
     }
   }
@@ -226,13 +226,15 @@ TEST_F(StoreIndexTest, AStoppedBuildKeepsNothing) {
     engine::closeStore();
   };
   fillStore();
-  const int stops = StopEverywhere([] { engine::currentStoreIndex(100); }, [&](int stopAt) {
-    SCOPED_TRACE(stopAt);
-    const engine::StoreIndex* index = nullptr;
-    EXPECT_GE(BoundariesOf([&] { index = &engine::currentStoreIndex(100); }), kPatterns) << "built anew";
-    expectHolds(*index, 100);
-    fillStore();  // so that the next build is not kept either
-  });
+  const int stops = StopEverywhere(
+      [] { engine::currentStoreIndex(100); },
+      [&](int stopAt) {
+        SCOPED_TRACE(stopAt);
+        const engine::StoreIndex* index = nullptr;
+        EXPECT_GE(BoundariesOf([&] { index = &engine::currentStoreIndex(100); }), kPatterns) << "built anew";
+        expectHolds(*index, 100);
+        fillStore();  // so that the next build is not kept either
+      });
   EXPECT_GT(stops, 0);
 }
 
