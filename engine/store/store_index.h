@@ -41,17 +41,18 @@ class StoreIndex {
   // piece was visited. Every piece after the first is a boundary of the work.
   template <class Visit>
   bool forEachPiece(StoredPattern pattern, Visit&& visit) const {
-    std::int32_t at = pattern.first;
-    const std::int32_t end = pattern.first + pattern.size;
-    while (at < end) {
-      const std::int32_t offset = at % DCharList::kChunkSize;
-      const std::int32_t length = std::min({end - at, DCharList::kChunkSize - offset, kPieceLength});
-      const std::int32_t* piece = neuronList.ChunkData(at / DCharList::kChunkSize) + offset;
+    if (pattern.size <= 0) return true;
+    std::int32_t chunk = pattern.first / DCharList::kChunkSize;
+    std::int32_t offset = pattern.first - chunk * DCharList::kChunkSize;
+    for (std::int32_t left = pattern.size;;) {
+      const std::int32_t length = std::min({left, DCharList::kChunkSize - offset, kPieceLength});
+      const std::int32_t* piece = neuronList.ChunkData(chunk) + offset;
       if (!visit(std::span<const std::int32_t>(piece, static_cast<std::size_t>(length)))) return false;
-      at += length;
-      if (at < end) progress::atBoundary();
+      if ((left -= length) == 0) return true;
+      progress::atBoundary();
+      offset += length;
+      if (offset == DCharList::kChunkSize) ++chunk, offset = 0;
     }
-    return true;
   }
 
  private:
