@@ -7,6 +7,7 @@
 #include "engine/files/vector_data.h"
 #include "engine/settings.h"
 #include "engine/store/operation_stop.h"
+#include "progress/work_progress.h"
 
 namespace {
 
@@ -53,7 +54,10 @@ int recognitionDataResult(InputFile& file, int first, std::uint32_t n) {
       state = State::afterXs;
     }
     if (result != 0) return false;
-    position = position + 1 == n ? 0 : position + 1;
+    if (++position == n) {
+      position = 0;
+      progress::atBoundary();  // a vector tested
+    }
     return true;
   };
   if (accept(static_cast<char>(first))) file.scanNonBlank(accept);

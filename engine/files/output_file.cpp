@@ -6,6 +6,7 @@
 
 #include "engine/settings.h"
 #include "engine/store/operation_stop.h"
+#include "progress/work_progress.h"
 
 OutputFile outputFile;
 
@@ -59,7 +60,9 @@ void OutputFile::write(std::string_view text) {
   if (file_ == nullptr) failed_ = true;
   if (failed_) return;
   buffer_.append(text);
-  if (buffer_.size() >= kBufferLimit) writeBuffer();
+  if (buffer_.size() < kBufferLimit) return;
+  writeBuffer();
+  progress::atSlowBoundary();
 }
 
 void OutputFile::put(char c) { write(std::string_view(&c, 1)); }

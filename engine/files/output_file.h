@@ -13,6 +13,10 @@
 // while it is open fails, keeps the old file attached and records an error;
 // a failed write to the file records an error. While an error is recorded
 // nothing more is written. A successful open or close clears the error.
+//
+// Each block written to the file while the results grow is a boundary of the
+// work that writes them (progress/work_progress.h); closing and flushing
+// reach none.
 class OutputFile {
  public:
   OutputFile() = default;

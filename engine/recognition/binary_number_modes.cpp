@@ -8,14 +8,16 @@
 
 #include "engine/recognition/recognition_boundary.h"
 #include "engine/recognition/result_lines.h"
+#include "progress/work_progress.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kMostVaryingBits = 30;
-// Candidates between two boundaries.
-constexpr std::int64_t kCandidateBatch = 4096;
+// Groups of patterns looked at between two boundaries, about: a candidate
+// looks at every group.
+constexpr std::int64_t kGroupsPerBoundary = 1 << 14;
 
 // Energies of the binary-number candidates. A stored pattern lies inside
 // candidate n when its inside positions, as a bit mask, are a subset of n; its
@@ -27,6 +29,7 @@ class BinaryNumberEnergies {
   BinaryNumberEnergies(const SectionPatterns& patterns, const WeightRow& weights) {
     std::unordered_map<std::uint32_t, std::size_t> groupOfMask;
     for (const auto& pattern : patterns.patterns()) {
+      progress::atBoundary();
       std::uint32_t mask = 0;
       for (const std::int32_t offset : patterns.inside(pattern)) mask |= std::uint32_t{1} << offset;
       const auto [group, added] = groupOfMask.emplace(mask, groups_.size());
@@ -37,7 +40,11 @@ class BinaryNumberEnergies {
             weights.at(std::int64_t{patterns.outsideOnes()} + insideOnes - pattern.size);
       }
     }
+    // The candidates come at another pace.
+    progress::atSlowBoundary();
   }
+
+  std::int64_t groups() const { return static_cast<std::int64_t>(groups_.size()); }
 
   Energy of(std::uint32_t n) const {
     const auto insideOnes = static_cast<std::size_t>(std::popcount(n));
@@ -66,8 +73,10 @@ void scoreBinaryNumbers(const RecognitionVector& v, Candidate&& candidate) {
       k <= kMostVaryingBits ? (std::int64_t{1} << k) - 2 : (std::int64_t{1} << kMostVaryingBits) - 1;
   const SectionPatterns patterns(v.vector, v.section, {.maxInsideOnes = varying, .insideLimit = varying}, v.store);
   const BinaryNumberEnergies energies(patterns, v.weights);
-  for (std::int64_t first = 1; first <= last; first += kCandidateBatch) {
-    const std::int64_t batchEnd = std::min(last, first + kCandidateBatch - 1);
+  const std::int64_t batch =
+      std::max<std::int64_t>(1, kGroupsPerBoundary / std::max<std::int64_t>(1, energies.groups()));
+  for (std::int64_t first = 1; first <= last; first += batch) {
+    const std::int64_t batchEnd = std::min(last, first + batch - 1);
     for (std::int64_t n = first; n <= batchEnd; ++n) {
       candidate(static_cast<std::uint32_t>(n), energies.of(static_cast<std::uint32_t>(n)));
     }

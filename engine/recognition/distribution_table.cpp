@@ -9,6 +9,7 @@
 #include "engine/files/byte_masks.h"
 #include "engine/files/file_reading.h"
 #include "engine/settings.h"
+#include "progress/work_progress.h"
 
 namespace engine {
 
@@ -59,14 +60,16 @@ void DistributionTable::load() {
   const std::uintmax_t fileSize = std::filesystem::file_size(engineSettings.distributionFileName, error);
   const std::uintmax_t room = error ? 0 : fileSize / static_cast<std::uintmax_t>(length_);
   const auto most = static_cast<std::int32_t>(std::min<std::uintmax_t>(*count, room));
-  bits_.assign(bytesPerPattern_ * static_cast<std::size_t>(most), '\0');
+  // Reserved, not filled: each pattern's bytes are written as it is read.
+  bits_.reserve(bytesPerPattern_ * static_cast<std::size_t>(most));
   std::int32_t read = 0;
   for (; read < most; ++read) {
+    progress::atBoundary();
     if (file.readNonBlank(characters.data(), patternLength) != patternLength) break;
-    char* pattern = bits_.data() + static_cast<std::size_t>(read) * bytesPerPattern_;
-    for (std::size_t b = 0; b < packedBytes; ++b) pattern[b] = packedOnes(characters.data() + 8 * b);
+    const std::size_t at = bits_.size();
+    bits_.append(bytesPerPattern_, '\0');
+    for (std::size_t b = 0; b < packedBytes; ++b) bits_[at + b] = packedOnes(characters.data() + 8 * b);
   }
-  bits_.resize(static_cast<std::size_t>(read) * bytesPerPattern_);
   count_ = read;
   buildIndex();
 }
@@ -100,6 +103,7 @@ void DistributionTable::buildIndex() {
   // At most half full, so every search meets an empty slot.
   firstIndex_.assign(std::bit_ceil(2 * static_cast<std::size_t>(count_) + 1), -1);
   for (std::int32_t i = 0; i < count_; ++i) {
+    progress::atBoundary();
     std::int32_t& entry = firstIndex_[slotOf(bitsOf(i))];
     if (entry < 0) entry = i;  // the first pattern with these bits keeps the slot
   }

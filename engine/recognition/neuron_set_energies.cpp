@@ -4,6 +4,8 @@
 #include <bit>
 #include <tuple>
 
+#include "progress/work_progress.h"
+
 namespace engine {
 
 namespace {
@@ -28,6 +30,7 @@ NeuronSetEnergies::NeuronSetEnergies(const SectionPatterns& patterns, std::int32
   std::vector<WeightedSet> sets;
   const std::int64_t candidateOnes = std::int64_t{patterns.outsideOnes()} + setSize_;
   for (const auto& pattern : patterns.patterns()) {
+    progress::atBoundary();
     const auto inside = patterns.inside(pattern);
     if (inside.size() > static_cast<std::size_t>(setSize_)) continue;
     const std::uint32_t weight = weights.at(candidateOnes - pattern.size);
@@ -57,6 +60,8 @@ NeuronSetEnergies::NeuronSetEnergies(const SectionPatterns& patterns, std::int32
   } else {
     useHeads(merged, length);
   }
+  // The candidates come at another pace.
+  progress::atSlowBoundary();
 }
 
 void NeuronSetEnergies::useMasks(const std::vector<WeightedSet>& sets, std::size_t length) {

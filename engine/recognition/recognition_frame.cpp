@@ -53,7 +53,7 @@ int recognize(const RunSteps& steps, const std::function<void(const RecognitionV
 
   const LineBreaker breaker;
   const WeightRow weights(n);
-  const StoreIndex store(n);
+  const StoreIndex& store = currentStoreIndex(n);
   input.SkipComment();
   std::string vector;
   Section section;

@@ -6,6 +6,7 @@
 #include "engine/files/output_file.h"
 #include "engine/recognition/result_lines.h"
 #include "engine/settings.h"
+#include "progress/work_progress.h"
 
 RecognitionClass recognizer;
 
@@ -24,6 +25,12 @@ void RecognitionClass::LoadDistribution() {
   loadedName_ = name;
 }
 
+void RecognitionClass::clearScores(std::int32_t count) {
+  for (const std::int32_t i : scored_) scores_[static_cast<std::size_t>(i)] = 0;
+  scored_.clear();
+  scores_.resize(static_cast<std::size_t>(count), 0);
+}
+
 RecognitionClass::Result RecognitionClass::UserDefinedOutput(const engine::RecognitionVector& v, bool print) {
   const engine::Section section = v.section;
   for (std::int32_t p = section.start; p < section.start + section.length; ++p) v.printed.set(p, '0');
@@ -33,43 +40,44 @@ RecognitionClass::Result RecognitionClass::UserDefinedOutput(const engine::Recog
     return {};
   }
 
-  const engine::SectionPatterns patterns(v.vector, section, {.maxInsideOnes = section.length}, v.store);
-  std::vector<engine::Energy> scores(static_cast<std::size_t>(Distribution.count()), 0);
-  std::vector<std::int32_t> scored;  // indices with a score, in no order
-  for (const auto& pattern : patterns.patterns()) {
-    const auto inside = patterns.inside(pattern);
-    const auto index = Distribution.FindPattern(Distribution.packed(inside));
-    if (!index) continue;
-    const std::int64_t ones = std::int64_t{patterns.outsideOnes()} + static_cast<std::int64_t>(inside.size());
-    engine::Energy& score = scores[static_cast<std::size_t>(*index)];
-    if (score == 0) scored.push_back(*index);
-    engine::addScore(score, v.weights.at(ones - pattern.size));
-  }
+  clearScores(Distribution.count());
+  const std::int32_t outsideOnes = engine::onesOutsideSection(v.vector, section);
+  engine::forEachFittingPattern(
+      v.vector, section, {.maxInsideOnes = section.length}, v.store,
+      [&](std::int32_t size, std::span<const std::int32_t> inside) {
+        const auto index = Distribution.FindPattern(Distribution.packed(inside));
+        if (!index) return;
+        const std::int64_t ones = std::int64_t{outsideOnes} + static_cast<std::int64_t>(inside.size());
+        engine::Energy& score = scores_[static_cast<std::size_t>(*index)];
+        if (score == 0) scored_.push_back(*index);
+        engine::addScore(score, v.weights.at(ones - size));
+      });
   // A pattern can be noted twice when its first vote weighed 0.
-  std::sort(scored.begin(), scored.end());
-  scored.erase(std::unique(scored.begin(), scored.end()), scored.end());
-  std::erase_if(scored, [&](std::int32_t i) { return scores[static_cast<std::size_t>(i)] == 0; });
+  std::sort(scored_.begin(), scored_.end());
+  scored_.erase(std::unique(scored_.begin(), scored_.end()), scored_.end());
+  std::erase_if(scored_, [&](std::int32_t i) { return scores_[static_cast<std::size_t>(i)] == 0; });
 
   if (print) {
     outputFile.write(" User defined output neural patterns: \r\n");
     std::string line;
-    for (const std::int32_t i : scored) {
+    for (const std::int32_t i : scored_) {
+      progress::atBoundary();
       line.clear();
       Distribution.appendPattern(i, line);
       line += "     ";
       outputFile.write(line);
-      outputFile.writeNumber(std::uint64_t{scores[static_cast<std::size_t>(i)]});
+      outputFile.writeNumber(std::uint64_t{scores_[static_cast<std::size_t>(i)]});
       outputFile.write("\r\n");
     }
     outputFile.write(" End of the Distribution \r\n");
   }
 
   // Arg-max in table order; patterns that scored 0 tie at 0 while nothing scored.
-  if (scored.empty()) return {0, Distribution.count()};
+  if (scored_.empty()) return {0, Distribution.count()};
   Result result;
-  std::int32_t winner = scored.front();
-  for (const std::int32_t i : scored) {
-    const engine::Energy score = scores[static_cast<std::size_t>(i)];
+  std::int32_t winner = scored_.front();
+  for (const std::int32_t i : scored_) {
+    const engine::Energy score = scores_[static_cast<std::size_t>(i)];
     if (score > result.energy) {
       result = {score, 1};
       winner = i;

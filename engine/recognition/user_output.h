@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/recognition/distribution_table.h"
 #include "engine/recognition/energy.h"
@@ -39,9 +40,18 @@ class RecognitionClass {
     bool operator==(const FileStamp&) const = default;
   };
 
+  // Makes every score 0 again for a table of `count` patterns: only the
+  // scores noted since, so that a vector costs what its own patterns cost,
+  // whatever the size of the table.
+  void clearScores(std::int32_t count);
+
   engine::DistributionTable Distribution;
   std::optional<FileStamp> loadedStamp_;
   std::string loadedName_;
+  // By output pattern, 0 but where listed in scored_ (a pattern may be
+  // listed more than once, and listed with a score of 0).
+  std::vector<engine::Energy> scores_;
+  std::vector<std::int32_t> scored_;
 };
 
 extern RecognitionClass recognizer;

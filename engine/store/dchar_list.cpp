@@ -9,6 +9,7 @@ void DCharList::Clear() {
   allocatedChunks_ = 0;
   cursor_ = -1;
   size_ = 0;
+  ++changes_;
 }
 
 void DCharList::Truncate(std::int32_t size) {
@@ -20,6 +21,7 @@ void DCharList::Truncate(std::int32_t size) {
   if (keptChunks < chunks_.size()) chunks_.resize(keptChunks);
   size_ = size;
   cursor_ = size - 1;
+  ++changes_;
 }
 
 void DCharList::Swap(DCharList& other) noexcept {
@@ -27,9 +29,12 @@ void DCharList::Swap(DCharList& other) noexcept {
   std::swap(cursor_, other.cursor_);
   std::swap(size_, other.size_);
   std::swap(allocatedChunks_, other.allocatedChunks_);
+  ++changes_;
+  ++other.changes_;
 }
 
 void DCharList::Append(std::span<const std::int32_t> values) {
+  ++changes_;
   while (!values.empty()) {
     const std::int32_t index = cursor_ + 1;
     std::int32_t* slot = writableSlot(index);

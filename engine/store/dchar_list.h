@@ -32,6 +32,7 @@ class DCharList {
   void Append(std::int32_t value) {
     *writableSlot(cursor_ + 1) = value;
     advanceTo(cursor_ + 1);
+    ++changes_;
   }
 
   // Appends the values in order, as one Append each would.
@@ -49,9 +50,15 @@ class DCharList {
   // them) and puts the cursor on the last value kept, so that the list is as
   // it was when it held size values.
   void Truncate(std::int32_t size);
-  // Exchanges the values and cursors of two lists; each keeps its limit.
+  // Exchanges the values and cursors of two lists; each keeps its limit and
+  // its count of changes, which both grow.
   void Swap(DCharList& other) noexcept;
   bool IsEmpty() const { return size_ == 0; }
+
+  // Grows with every change of the values (an Append, Clear, Truncate or
+  // Swap) and never repeats over the list's life, so that what is derived
+  // from the values can tell whether it still holds.
+  std::uint64_t Changes() const { return changes_; }
 
   // Chunk-level access for fast forward walks.
   std::int32_t Cursor() const { return cursor_; }
@@ -83,4 +90,5 @@ class DCharList {
   std::int32_t size_ = 0;
   std::size_t allocatedChunks_ = 0;
   std::int32_t maxValues_;
+  std::uint64_t changes_ = 0;
 };

@@ -7,6 +7,7 @@ namespace engine {
 void appendPattern(std::span<const std::int32_t> positions) {
   neuronList.Append(positions);
   sizeList.Append(static_cast<std::int32_t>(positions.size()));
+  progress::atBoundary();
 }
 
 std::int32_t appendVectorPattern(std::string_view vector) {
@@ -27,9 +28,9 @@ void closeStore() { sizeList.Append(kStoreEndMarker); }
 void moveToStoreEnd() {
   std::int32_t patterns = 0;
   std::int32_t positions = 0;
-  forEachStoredPattern([&](std::span<const std::int32_t> pattern) {
+  forEachPatternInPlace([&](StoredPattern pattern) {
     ++patterns;
-    positions += static_cast<std::int32_t>(pattern.size());
+    positions += pattern.size;
   });
   // The cursors stand one before the marker and one before the first free
   // position, the same as walking to the marker and stepping back by one.

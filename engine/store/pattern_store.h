@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/store/dchar_list.h"
+#include "progress/work_progress.h"
 
 // The pattern store, the engine's whole memory. Per stored pattern, sizeList
 // holds the number of its ones and neuronList their 0-based positions in
@@ -19,7 +20,8 @@ inline constexpr std::int32_t kStoreEndMarker = INT32_MAX;
 
 namespace engine {
 
-// Appends one pattern given its ascending positions.
+// Appends one pattern given its ascending positions; a boundary of the work
+// that stores it (a vector read, a symmetry variant).
 void appendPattern(std::span<const std::int32_t> positions);
 
 // Appends the vector of '0'/'1' characters as one pattern: the position of
@@ -126,6 +128,30 @@ class ForwardReader {
 };
 
 }  // namespace detail
+
+// A stored pattern where the store holds it: its positions are the `size`
+// values of neuronList from index `first` on.
+struct StoredPattern {
+  std::int32_t first;
+  std::int32_t size;
+};
+
+// Calls visit(StoredPattern) for every stored pattern in store order, up to
+// the end marker, reading nothing but the sizes; a boundary of the work per
+// pattern. It leaves the lists' cursors alone and stops early should the
+// lists ever disagree.
+template <class Visit>
+void forEachPatternInPlace(Visit&& visit) {
+  detail::ForwardReader sizes(sizeList);
+  std::int32_t first = 0;
+  while (sizes.remaining() > 0) {
+    const std::int32_t size = sizes.next();
+    if (size == kStoreEndMarker || size < 0 || size > neuronList.Size() - first) return;
+    visit(StoredPattern{first, size});
+    first += size;
+    progress::atBoundary();
+  }
+}
 
 // Calls visit(std::span<const std::int32_t> positions) for every stored
 // pattern in store order, up to the end marker. It leaves the lists' cursors

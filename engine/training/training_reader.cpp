@@ -2,7 +2,6 @@
 
 #include "engine/store/pattern_store.h"
 #include "engine/symmetry/symmetry.h"
-#include "progress/work_progress.h"
 
 namespace engine {
 
@@ -10,7 +9,6 @@ bool appendVectors(VectorData& data, int symmetryType, std::size_t stopAbove) {
   while (data.next()) {
     appendPattern(data.ones());
     kv_Symmetry(symmetryType, static_cast<int>(data.ones().size()), data.vector());
-    progress::atBoundary();
     if (stopAbove != 0 && storeBytes() > stopAbove) return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "boundary_count.h"
 #include "engine/settings.h"
 #include "scratch_files.h"
 #include "training_data.h"
@@ -196,6 +197,38 @@ TEST_F(DataFileTests, DistributionFile) {
       {"a letter among the data", " * usd *\n3 1\n1x1", 7, 20},
       {"L x P of 2^32 does not wrap to 0", " * usd *\n65536 65536\n1", 8, 20},
   });
+}
+
+// A test reads its file in blocks of 256 KB, each a boundary of the work;
+// the recognition test's vectors, tested character by character, are one
+// each as well.
+TEST_F(DataFileTests, EveryTestIsABoundaryPerBlockAndTheRecognitionTestPerVector) {
+  const std::string vectors = testing_support::randomVectors(100000, 20, 50, 1);  // 2.1 MB
+  const auto blocks = static_cast<std::int64_t>(vectors.size() / (256 * 1024));
+  std::string recognition = vectors;
+  for (std::size_t v = 0; v < 100000; ++v) recognition[v * 21 + 5] = 'x';
+  struct Case {
+    const char* what;
+    std::string& name;
+    int (*test)();
+    std::string contents;
+    std::int64_t units;
+  };
+  engineSettings.neuronCount = 20;
+  const Case cases[] = {
+      {"training", engineSettings.trainingFileName, kv_TestTrainingFile, trainingFileText("20", vectors), blocks},
+      {"retraining", engineSettings.retrainingFileName, kv_TestRetrainingFile, trainingFileText("20", vectors),
+       blocks},
+      {"recognition", engineSettings.recognitionFileName, kv_TestRecognitionFile, "*\nvectors\n*\n" + recognition,
+       100000},
+      {"distribution", engineSettings.distributionFileName, kv_TestDistributionFile,
+       "*\noutputs\n*\n20 100000\n" + vectors, blocks},
+  };
+  for (const Case& c : cases) {
+    EXPECT_GE(testing_support::BoundariesOf([&] { EXPECT_EQ(run(c.name, c.test, c.contents), 0) << c.what; }),
+              c.units)
+        << c.what;
+  }
 }
 
 }  // namespace

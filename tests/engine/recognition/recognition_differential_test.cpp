@@ -6,15 +6,11 @@
 // from it) and a crash of either side is reported instead of ending the run.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -26,6 +22,7 @@
 #include "engine/settings.h"
 #include "engine/training/training.h"
 #include "engine/recognition/weights.h"
+#include "child_process.h"
 #include "reference_drivers.h"
 #include "reference_files.h"
 #include "reference_output.h"
@@ -33,6 +30,8 @@
 
 namespace {
 
+using testing_support::ChildOutcome;
+using testing_support::RunInAChild;
 using Driver = int (*)(int);
 
 struct Mode {
@@ -255,50 +254,9 @@ int runSide(Driver driver, int argument, bool ownsOutput, OutputState state, int
   return result;
 }
 
-// Runs work in a child process: the text it returns, or how the child died.
-struct ChildOutcome {
-  std::string text;
-  std::string failure;
-};
-
-ChildOutcome runInChild(const std::function<std::string()>& work) {
-  std::cout.flush();
-  std::fflush(nullptr);
-  int channel[2];
-  if (::pipe(channel) != 0) return {"", "could not open a pipe to a child process"};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(channel[0]);
-    ::alarm(120);
-    const std::string text = work();
-    for (std::size_t written = 0; written < text.size();) {
-      const ssize_t n = ::write(channel[1], text.data() + written, text.size() - written);
-      if (n <= 0) ::_exit(2);
-      written += static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(channel[1]);
-  ChildOutcome outcome;
-  char buffer[256];
-  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-    outcome.text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(channel[0]);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) {
-    outcome.failure = "could not run the fast side in a child process";
-  } else if (WIFSIGNALED(status)) {
-    outcome.failure = "the fast side died of signal " + std::to_string(WTERMSIG(status));
-  } else if (WEXITSTATUS(status) != 0) {
-    outcome.failure = "the fast side exited with status " + std::to_string(WEXITSTATUS(status));
-  }
-  return outcome;
-}
-
 // The fast side of one driver run in a child: its result as text.
 ChildOutcome runFastInChild(const Mode& mode, int argument, OutputState state) {
-  return runInChild([&] {
+  return RunInAChild([&] {
     return std::to_string(runSide(mode.fast, argument, mode.fast == kv_RecognizeUserAll, state, kv_OpenOutputFile,
                                   kv_CloseOutputFile));
   });
@@ -380,7 +338,7 @@ class Differential : public ::testing::Test {
 TEST_F(Differential, RunsAppendToOneFileAndKeepNothingElse) {
   std::vector<Case> cases;
   for (std::uint32_t seed : {11u, 12u, 13u, 14u}) cases.push_back(CaseGenerator(seed).generate());
-  const ChildOutcome fast = runInChild([&] { return runSequence(true, cases); });
+  const ChildOutcome fast = RunInAChild([&] { return runSequence(true, cases); });
   const std::string expected = runSequence(false, cases);
   EXPECT_EQ(fast.failure, "");
   EXPECT_EQ(fast.text, expected);
@@ -427,6 +385,41 @@ TEST_P(RecognitionDifferential, LargestWeightsSaturate) {
   c.distribution = reference::distributionFileText("4", "3", "1100 0100 1110");
   c.breaker[0] = 30000;
   c.breaker[1] = 20000;
+  if (!prepare(c)) return;
+  for (int argument : mode.arguments) compare(c, mode, argument, OutputState::opened);
+}
+
+// Stored patterns of 16,000 to 30,000 positions, each over two or three
+// chunks of the store (15,000 values each): most fit the vectors outside the
+// section, some fail late, in their second or third chunk, and some have
+// positions in the section, so every reader goes over the chunks' seams.
+TEST_P(RecognitionDifferential, PatternsLongerThanAChunk) {
+  const Mode& mode = GetParam();
+  constexpr int kNeurons = 40000;
+  constexpr int kStart = 20000;
+  constexpr int kLength = 8;
+  std::mt19937 random(77);
+  const auto draw = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+  std::string base(kNeurons, '0');
+  for (char& c : base) c = draw(75) ? '1' : '0';
+  std::string stored;
+  std::string patterns;
+  for (int i = 0; i < 12; ++i) {
+    std::string vector = base;
+    for (char& c : vector) c = c == '1' && draw(i % 2 == 0 ? 97 : 55) ? '1' : '0';
+    for (int p = kStart; p < kStart + kLength; ++p) vector[static_cast<std::size_t>(p)] = draw(25) ? '1' : '0';
+    if (i % 4 == 3) vector[static_cast<std::size_t>(kNeurons - 1 - i)] = '1';  // a '0' of the vectors, late
+    stored += vector + "\n";
+    patterns += vector.substr(kStart, kLength) + " ";
+  }
+  std::string sectioned = base;
+  sectioned.replace(kStart, kLength, kLength, 'x');
+  std::string early = base;
+  early.replace(100, kLength, kLength, 'x');
+  Case c;
+  c.training = reference::trainingFileText(std::to_string(kNeurons), stored);
+  c.recognition = reference::recognitionFileText(sectioned + "\n" + early + "\n" + base + "\n");
+  c.distribution = reference::distributionFileText(std::to_string(kLength), "12", patterns);
   if (!prepare(c)) return;
   for (int argument : mode.arguments) compare(c, mode, argument, OutputState::opened);
 }

@@ -157,6 +157,38 @@ TEST(DCharList, AppendingARunEqualsAppendingItsValuesOneByOne) {
   for (std::int32_t i = 0; i < single.Size(); ++i, single.Next(), bulk.Next()) ASSERT_EQ(bulk.Get(), single.Get()) << i;
 }
 
+// What is derived from a list's values (the store's index) tells by the count
+// of changes whether they still hold: every way of changing the values grows
+// it, in both lists of a swap (the count never goes back), and moving the
+// cursor does not.
+TEST(DCharList, EveryChangeOfTheValuesAndNothingElseGrowsTheCountOfChanges) {
+  struct Case {
+    const char* what;
+    void (*act)(DCharList& list, DCharList& other);
+    bool changes;
+  };
+  const Case cases[] = {
+      {"append a value", [](DCharList& list, DCharList&) { list.Append(7); }, true},
+      {"append a run", [](DCharList& list, DCharList&) { list.Append(std::vector<std::int32_t>{1, 2}); }, true},
+      {"overwrite after moving back", [](DCharList& list, DCharList&) { list.Back(2), list.Append(7); }, true},
+      {"truncate", [](DCharList& list, DCharList&) { list.Truncate(2); }, true},
+      {"clear", [](DCharList& list, DCharList&) { list.Clear(); }, true},
+      {"swap", [](DCharList& list, DCharList& other) { list.Swap(other); }, true},
+      {"swapped with", [](DCharList& list, DCharList& other) { other.Swap(list); }, true},
+      {"move the cursor", [](DCharList& list, DCharList&) { list.Rewind(), list.Skip(3), list.Next(), list.Back(1); },
+       false},
+      {"truncate to its size", [](DCharList& list, DCharList&) { list.Truncate(list.Size()); }, false},
+  };
+  for (const Case& c : cases) {
+    DCharList list;
+    DCharList other;
+    appendRange(list, 5);
+    const std::uint64_t before = list.Changes();
+    c.act(list, other);
+    EXPECT_EQ(list.Changes() > before, c.changes) << c.what;
+  }
+}
+
 TEST(DCharList, OutgrowingTheIndexRangeStopsTheEngineOperation) {
   kv_TakeStopReason();
   for (bool bulk : {false, true}) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "boundary_count.h"
 #include "engine/files/data_file_tests.h"
 #include "engine/store/operation_stop.h"
 #include "engine/store/pattern_store.h"
@@ -154,6 +155,25 @@ TEST_F(Training, SymmetryVariantsFollowEachVector) {
   sizes.insert(sizes.end(), {2, 2, kEnd});
   positions.insert(positions.end(), {0, 9, 0, 9});
   expectStore(sizes, positions);
+}
+
+// Every pattern stored is a boundary of the work, a symmetry variant as much
+// as a vector read; a retraining's walk to the end of the store is one per
+// pattern passed over as well.
+TEST_F(Training, EveryPatternStoredOrPassedOverIsABoundary) {
+  engineSettings.symmetryStart = 0;
+  engineSettings.symmetryEnd = 99;
+  engineSettings.xDimension = 100;
+  std::string vectors;
+  for (int v = 0; v < 200; ++v) vectors += "1" + std::string(119, '0') + "\n";  // 100 placements each
+  writeTraining("120", vectors);
+  const std::int64_t training = testing_support::BoundariesOf([] { ASSERT_EQ(kv_train(1), 0); });
+  const std::int64_t stored = sizeList.Size() - 1;
+  EXPECT_EQ(stored, 200 * 101);
+  EXPECT_GE(training, stored);
+
+  writeRetraining("120", "1" + std::string(119, '0'));
+  EXPECT_GE(testing_support::BoundariesOf([] { ASSERT_EQ(kv_retrain(0), 0); }), stored + 1);
 }
 
 TEST_F(Training, TheTestAndTheTrainingReadTheCountAlike) {
