@@ -76,7 +76,11 @@ std::vector<int> QuestionCodes() {
 
 class EscapeAnswersNo : public ::testing::Test {
  protected:
-  void TearDown() override { kv_CloseOutputFile(); }
+  void TearDown() override {
+    kv_CloseOutputFile();
+    // Escape in a box leaves context help as it was.
+    if (running.app().ContextHelpMode) QTest::keyClick(running.window(), Qt::Key_Escape);
+  }
   void TurnOnContextHelp() {
     QTest::keyClick(running.window(), Qt::Key_F1, Qt::ShiftModifier);
     ASSERT_TRUE(running.app().ContextHelpMode);

@@ -30,11 +30,10 @@
 #include "shell/app/command_work.h"
 #include "show_progress_after.h"
 #include "stopping_watcher.h"
+#include "stroke_set.h"
 
 namespace {
 
-constexpr int kStrokes1023 = 423;
-constexpr int kTrain = 342;
 constexpr int kFourNeuronsBest = 486;
 constexpr int kCharacterRecognitionData = 394;
 constexpr int kOpenRecognitionFile = 403;
@@ -107,8 +106,7 @@ class WhileACommandWorks : public ::testing::Test {
   void SetUp() override {
     const ShowProgressAfter noProgress(ShowProgressAfter::kNever);
     const ProgressDriver answersTheBoxes;
-    running.frame().sendCommand(kStrokes1023);
-    running.frame().sendCommand(kTrain);
+    GenerateAndTrainTheStrokeSet(running);
     ASSERT_EQ(kv_OpenOutputFile(), 0);
   }
   void TearDown() override { kv_CloseOutputFile(); }
