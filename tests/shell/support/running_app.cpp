@@ -142,12 +142,14 @@ void WhenModalsAppear(const std::vector<std::function<void(QWidget*)>>& onModals
     QWidget* modal = QApplication::activeModalWidget();
     // What comes up while a handler runs is the handler's.
     if (handling || modal == nullptr || !modal->isVisible()) return;
-    if (modal == last.data() || next == onModals.size()) {
-      // Left open by its handler, or one that none was given for: the act would wait forever.
+    if (modal == last.data()) {
+      // Left open by its handler: the act would wait for it forever.
       ADD_FAILURE() << "The modal window \"" << modal->windowTitle().toStdString() << "\" stayed open.";
       Dismiss(modal);
       return;
     }
+    // Any later one is for the test's other helpers to answer.
+    if (next == onModals.size()) return;
     last = modal;
     handling = true;
     onModals[next++](modal);

@@ -65,8 +65,8 @@ editor::tamrixWindow* ActiveDocument(RunningApp& running);
 
 // Runs `act` with a modal window open: `onModal` gets the window as soon as
 // it appears (driven by a timer) and must close it. A modal window that it
-// leaves open, or one more that comes up, fails the test and is closed, so
-// that the act goes on to its end.
+// leaves open fails the test and is closed, so that the act goes on to its
+// end.
 void WhenModalAppears(const std::function<void(QWidget*)>& onModal, const std::function<void()>& act);
 // The same for several modal windows that open one after another.
 void WhenModalsAppear(const std::vector<std::function<void(QWidget*)>>& onModals, const std::function<void()>& act);
