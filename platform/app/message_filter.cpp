@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSet>
 
 #include "platform/app/keys_qt.h"
@@ -13,9 +13,9 @@ namespace platform {
 
 namespace {
 
-// A message box answers its own keys, as a box of the system does in a loop of its own: Escape there is No
-// (or Cancel) whatever mode the program is in.
-bool messageBoxOpen() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }
+// A modal dialog or message box answers its own keys, as a dialog or box of the system does in a loop of its
+// own: Escape there cancels the dialog (a question's No) whatever mode the program is in.
+bool dialogOpen() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()) != nullptr; }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ struct MessageFilter::Impl : QObject {
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         keysDown.insert(key->key());
-        if (messageBoxOpen()) return false;
+        if (dialogOpen()) return false;
         AppMessage message;
         message.key = {fromQtKey(key->key()), 1, fromQtModifiers(key->modifiers())};
         message.inMenu = qobject_cast<QMenu*>(watched) != nullptr;

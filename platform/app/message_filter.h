@@ -6,8 +6,8 @@
 #include "platform/app/keys.h"
 
 // The application's message filter: sees key presses and mouse moves before
-// any window does, and can consume them; the keys of an open message box are
-// the box's own.
+// any window does, and can consume them; the keys of an open modal dialog or
+// message box are the dialog's own.
 namespace platform {
 
 struct AppMessage {

@@ -9,10 +9,13 @@
 #include <QMenuBar>
 #include <QKeySequence>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 #include "platform/paint/device_context_qt.h"
@@ -64,20 +67,41 @@ class PreviewPage : public QWidget {
   bool second_;
 };
 
-// The area behind the pages: lays them out as the sheet's shape allows.
-class PageArea : public QWidget {
+// The area behind the pages: each page as large as the room for one allows, the second to the right of the
+// first. Where the two do not fit side by side, the area scrolls across to the second, its scroll bar taking
+// its height from the room.
+class PageArea : public QScrollArea {
  public:
-  PageArea(QWidget* parent, QSizeF paper) : QWidget(parent), paper_(paper) {
-    setAutoFillBackground(true);
-    QPalette shade = palette();
-    shade.setColor(QPalette::Window, toQColor(systemColor(SystemColor::AppWorkspace)));
-    setPalette(shade);
+  PageArea(QWidget* parent, QSizeF paper) : QScrollArea(parent), paper_(paper) {
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* sheets = new QWidget;
+    sheets->setObjectName(QStringLiteral("preview-pages"));
+    for (QWidget* shaded : {static_cast<QWidget*>(sheets), viewport()}) {
+      shaded->setAutoFillBackground(true);
+      QPalette shade = shaded->palette();
+      shade.setColor(QPalette::Window, toQColor(systemColor(SystemColor::AppWorkspace)));
+      shaded->setPalette(shade);
+    }
+    setWidget(sheets);
   }
 
   std::vector<PreviewPage*> pages;
 
   void layOut() {
-    QRect place = sheetPlace(size(), paper_, kPageMargin);
+    // Decided from the room without scroll bars, so that showing one does not change the decision.
+    const QSize room = maximumViewportSize();
+    const auto across = [this](const QRect& place) {
+      const int count = static_cast<int>(pages.size());
+      return 2 * kPageMargin + count * place.width() + (count - 1) * kPageGap;
+    };
+    QRect place = sheetPlace(room, paper_, kPageMargin);
+    int height = room.height();
+    if (across(place) > room.width()) {
+      height -= horizontalScrollBar()->sizeHint().height();
+      place = sheetPlace(QSize(room.width(), height), paper_, kPageMargin);
+    }
+    widget()->resize(std::max(room.width(), across(place)), height);
     for (PreviewPage* page : pages) {
       page->setGeometry(place);
       place.translate(place.width() + kPageGap, 0);
@@ -86,7 +110,10 @@ class PageArea : public QWidget {
   }
 
  protected:
-  void resizeEvent(QResizeEvent*) override { layOut(); }
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    layOut();
+  }
 
  private:
   QSizeF paper_;
@@ -150,7 +177,7 @@ class PreviewWindow : public QWidget {
     QObject::connect(escape, &QShortcut::activated, this, [this] { loop_.quit(); });
 
     pages_.setMaxPage(printout_.beginPrinting(pageSize_));
-    area_->pages.push_back(new PreviewPage(area_, printout_, pageSize_, sheet_, pages_, false));
+    area_->pages.push_back(new PreviewPage(area_->widget(), printout_, pageSize_, sheet_, pages_, false));
     placeOverMainWindow();
     main_.installEventFilter(this);
     refresh();
@@ -217,7 +244,7 @@ class PreviewWindow : public QWidget {
     if (two) {
       pages_.showTwoUp();
       if (area_->pages.size() == 1) {
-        area_->pages.push_back(new PreviewPage(area_, printout_, pageSize_, sheet_, pages_, true));
+        area_->pages.push_back(new PreviewPage(area_->widget(), printout_, pageSize_, sheet_, pages_, true));
         area_->pages.back()->show();
       }
     } else {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fresh_process.h"
 #include "recognition_test_files.h"
 
@@ -60,6 +62,7 @@ TEST_F(OutputFileTest, AFileThatCannotBeCreatedGivesOne) {
 }
 
 TEST_F(OutputFileTest, AFailedWriteToTheFileIsReported) {
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   engineSettings.outputFileName = "/dev/full";
   ASSERT_EQ(kv_OpenOutputFile(), 0);
   outputFile.write("no room");

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -490,6 +491,7 @@ TEST_P(RecognitionDifferential, WriteErrorsGiveThree) {
   c.recognition = reference::recognitionFileText("00000xxx000000000000 00000110000000000000");
   c.distribution = reference::distributionFileText("3", "2", "110 101");
   if (!prepare(c)) return;
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   engineSettings.outputFileName = "/dev/full";
   reference::outputFileName = "/dev/full";
   for (int argument : mode.arguments) {

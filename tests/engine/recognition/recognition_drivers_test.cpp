@@ -372,6 +372,7 @@ TEST_F(RecognitionDriversTest, StoredPositionsBeyondTheCurrentNeuronCountAreNotS
 }
 
 TEST_F(RecognitionDriversTest, AWriteErrorOnTheOutputFileGivesThree) {
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   engineSettings.outputFileName = "/dev/full";
   ASSERT_EQ(kv_OpenOutputFile(), 0);
   EXPECT_EQ(kv_Recognize3N1CAll(0), 3);

@@ -1,11 +1,15 @@
 // The main of the test programs of windows. One application object lives for the whole run, as in the
 // program, with settings of its own, and an action that waited for a modal window which never opened ends
-// with its test case.
+// with its test case. Each case leaves no window open and the help cursor off.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <memory>
+#include <string>
 
+#include "clean_state.h"
+#include "platform/app/message_filter.h"
 #include "private_settings.h"
 #include "test_application.h"
 
@@ -34,11 +38,29 @@ class DropWaitingActions : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo&) override { dropWaitingModalActions(); }
 };
 
+// The windows a case showed and left up (a modal box among them), closed.
+std::string CloseWindowsLeftUp() {
+  std::string left;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    left += (left.empty() ? "" : ", ") + ("the window \"" + window->windowTitle().toStdString() + "\"");
+    window->close();
+  }
+  return left;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new ApplicationOfTheRun(argc, argv));
   ::testing::UnitTest::GetInstance()->listeners().Append(new DropWaitingActions);
-  return RUN_ALL_TESTS();
+  auto* state = new CleanState;
+  state->Add(CloseWindowsLeftUp);
+  state->Add([] {
+    if (!platform::helpCursorShown()) return std::string();
+    platform::setHelpCursor(false);
+    return std::string("the help cursor on");
+  });
+  return RunCasesCheckingTheirState(state);
 }

@@ -1,5 +1,6 @@
 // N-Average runs: passes, the step's re-encoding, the table of predicted rows.
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -71,6 +72,7 @@ TEST_F(AverageRuns, AFirstPassWithoutCandidateGivesTheAdviceAndStillShowsTheEmpt
 // A recognition question ends the passes without a box of its own; the run
 // still shows its (empty) table.
 TEST_F(AverageRuns, ARecognitionQuestionEndsThePassesAndStillShowsTheTable) {
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   write("example2a.txt", alternating);
   engineSettings.outputFileName = "/dev/full";
   RunAverageLinear(1, 3, InputChoice::file);

@@ -1,6 +1,7 @@
 // The prediction drivers: run codes, the input choice, Directory Input runs.
 #include <cfenv>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,7 @@ TEST_F(Drivers, ATrainingFileWithoutVectorsGives33) {
 // An output file whose writes fail: recognition asks its question and the
 // run ends there, with no second box and no report.
 TEST_F(Drivers, AFailingOutputStreamAsksItsQuestionOnly) {
+  ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   write("example2a.txt", alternating);
   engineSettings.outputFileName = "/dev/full";
   RunPrediction(1, InputChoice::file);

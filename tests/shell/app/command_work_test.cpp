@@ -39,6 +39,7 @@
 #include "progress/work_progress.h"
 #include "running_app.h"
 #include "show_progress_after.h"
+#include "stroke_set.h"
 #include "watch_at_every_boundary.h"
 
 namespace {
@@ -46,9 +47,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int kStrokes1023 = 423;
 constexpr int kCounterTraining = 531;
-constexpr int kTrain = 342;
 constexpr int kRetrain = 343;
 constexpr int kThreeNeuronsBest = 484;
 constexpr int kOneNeuronBest = 345;
@@ -266,8 +265,7 @@ TEST_F(CommandWatch, WhileTheWindowIsUpTheProgramPaintsTakesNoInputAndStopEndsTh
 class LongCommands : public CommandWatch {
  protected:
   void SetUp() override {
-    running.frame().sendCommand(kStrokes1023);
-    running.frame().sendCommand(kTrain);
+    GenerateAndTrainTheStrokeSet(running);
     ASSERT_EQ(kv_OpenOutputFile(), 0);
     CommandWatch::SetUp();
   }

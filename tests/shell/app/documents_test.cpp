@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QUrl>
@@ -63,7 +64,8 @@ TEST(Documents, FileOpenLinksTheChosenFileAsThePredictionInput) {
       [&chosen](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(QString::fromStdString(chosen));
+        // Typed into the name field, as a user does: selectFile leaves the field alone once it has the focus.
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(chosen));
         QMetaObject::invokeMethod(dialog, "accept");
       },
       [&] { running.choose("File", "Open..."); });

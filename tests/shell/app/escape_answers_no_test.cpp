@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,22 +36,24 @@ struct Seen {
   bool closedByEscape = false;
 };
 
-// Runs act; at every message box that comes up the keys are pressed in the box. A box that
-// Escape leaves open is answered Cancel, Yes or OK, the first it offers, so that the act goes on to its
-// end and shows it.
-std::vector<Seen> PressAtEveryBox(Keys keys, const std::function<void()>& act) {
+// Runs act; at every message box or dialog that comes up the keys are pressed in it. A box that Escape
+// leaves open is answered Cancel, Yes or OK, the first it offers, and a dialog is cancelled, so that the act
+// goes on to its end and shows it. What a box shows is its text, what a dialog shows its caption.
+std::vector<Seen> PressAtEveryDialog(Keys keys, const std::function<void()>& act) {
   std::vector<Seen> seen;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    // The box's own focus: where its keys go once the window system has made it active.
-    QWidget* keyboard = box->focusWidget() != nullptr ? box->focusWidget() : box;
-    Seen now{box->text().toStdString(), false};
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    // The dialog's own focus: where its keys go once the window system has made it active.
+    QWidget* keyboard = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
+    Seen now{(box != nullptr ? box->text() : dialog->windowTitle()).toStdString(), false};
     if (keys == Keys::ContextHelpThenEscape) QTest::keyClick(keyboard, Qt::Key_F1, Qt::ShiftModifier);
     QTest::keyClick(keyboard, Qt::Key_Escape);
-    now.closedByEscape = !box->isVisible();
-    if (!now.closedByEscape) {
+    now.closedByEscape = !dialog->isVisible();
+    if (!now.closedByEscape && box == nullptr) dialog->reject();
+    if (!now.closedByEscape && box != nullptr) {
       for (const QMessageBox::StandardButton other : {QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Ok}) {
         if (QAbstractButton* button = box->button(other)) {
           button->click();
@@ -76,7 +79,11 @@ std::vector<int> QuestionCodes() {
 
 class EscapeAnswersNo : public ::testing::Test {
  protected:
-  void TearDown() override { kv_CloseOutputFile(); }
+  void TearDown() override {
+    kv_CloseOutputFile();
+    // Escape in a box leaves context help as it was.
+    if (running.app().ContextHelpMode) QTest::keyClick(running.window(), Qt::Key_Escape);
+  }
   void TurnOnContextHelp() {
     QTest::keyClick(running.window(), Qt::Key_F1, Qt::ShiftModifier);
     ASSERT_TRUE(running.app().ContextHelpMode);
@@ -104,7 +111,7 @@ TEST_F(EscapeAnswersNo, EveryQuestionOfTheMessageTable) {
     if (c.contextHelpBefore) TurnOnContextHelp();
     for (const int code : codes) {
       int answer = -1;
-      const std::vector<Seen> seen = PressAtEveryBox(c.keys, [&answer, code] {
+      const std::vector<Seen> seen = PressAtEveryDialog(c.keys, [&answer, code] {
         MessageCode = code;
         answer = QuestionBox();
       });
@@ -129,13 +136,51 @@ TEST_F(EscapeAnswersNo, TheConfirmationsOfTheEngineCommands) {
   };
   for (const Keys keys : {Keys::Escape, Keys::ContextHelpThenEscape}) {
     for (const Case& c : cases) {
-      const std::vector<Seen> seen = PressAtEveryBox(keys, [&] { running.frame().sendCommand(c.command); });
+      const std::vector<Seen> seen = PressAtEveryDialog(keys, [&] { running.frame().sendCommand(c.command); });
       ASSERT_EQ(seen.size(), 1u) << c.command << ": nothing follows a No";
       EXPECT_EQ(seen[0].text, c.question);
       EXPECT_TRUE(seen[0].closedByEscape) << c.command;
     }
     EXPECT_FALSE(outputFile.isOpen()) << "Open Output File was not confirmed";
     if (running.app().ContextHelpMode) QTest::keyClick(running.window(), Qt::Key_Escape);
+  }
+}
+
+// Escape cancels every parameter dialog, also while context help is on (turned on in the dialog, or before
+// it came up), as it answers a box.
+TEST_F(EscapeAnswersNo, EveryParameterDialogIsCancelled) {
+  struct Case {
+    int command;     // as the menu sends it
+    int dialogCode;  // the service's code of the dialog; 0: none
+    const char* caption;
+  };
+  const Case cases[] = {
+      {551, 551, "Data File Name/Data Range"},  // Data/Link
+      {330, 330, "Data File Name"},             // Initialization/Data Files...
+      {360, 361, "Breaker Data"},               // Initialization/Line Breaker...
+      {363, 0, "Symmetry Data"},                // Initialization/Symmetry...
+      {386, 386, "Shifter Data"},               // Sets/Shifter/Parameters...
+      {535, 535, "Segment Counter Data"},       // Sets/Segment Counter/Parameters...
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    for (const Keys keys : {Keys::Escape, Keys::ContextHelpThenEscape}) {
+      const std::vector<Seen> seen = PressAtEveryDialog(keys, [&] { running.frame().sendCommand(c.command); });
+      // Data Files reports the output file after the dialog, confirmed or cancelled.
+      ASSERT_FALSE(seen.empty());
+      EXPECT_EQ(seen[0].text, c.caption);
+      EXPECT_TRUE(seen[0].closedByEscape) << (keys == Keys::Escape ? "Escape" : "Shift+F1, then Escape");
+      if (running.app().ContextHelpMode) QTest::keyClick(running.window(), Qt::Key_Escape);
+    }
+    if (c.dialogCode == 0) continue;
+    TurnOnContextHelp();
+    const std::vector<Seen> seen = PressAtEveryDialog(Keys::Escape, [&] {
+      DialogCode = c.dialogCode;
+      RunDialog();
+    });
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen[0].closedByEscape) << "context help on before the dialog";
+    QTest::keyClick(running.window(), Qt::Key_Escape);
   }
 }
 
@@ -146,7 +191,7 @@ TEST_F(EscapeAnswersNo, TheCloseQuestionOfAChangedDocumentIsCancelled) {
   QTest::keyClicks(platform::widgetOf(*ActiveDocument(running)), "changed");
   TurnOnContextHelp();
   QMdiSubWindow* frame = running.window()->findChild<QMdiArea*>()->activeSubWindow();
-  const std::vector<Seen> seen = PressAtEveryBox(Keys::Escape, [frame] { frame->close(); });
+  const std::vector<Seen> seen = PressAtEveryDialog(Keys::Escape, [frame] { frame->close(); });
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].text, "This file has changed. Do you want to save the changes?");
   EXPECT_TRUE(seen[0].closedByEscape);
@@ -182,7 +227,7 @@ TEST_F(EscapeAnswersNo, TheCloseQuestionOfAWorkingCommand) {
   const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);
   const CloseWhenProgressShows closer(running.window());
   const std::vector<Seen> seen =
-      PressAtEveryBox(Keys::ContextHelpThenEscape, [this] { running.frame().sendCommand(kTrain); });
+      PressAtEveryDialog(Keys::ContextHelpThenEscape, [this] { running.frame().sendCommand(kTrain); });
   ASSERT_TRUE(closer.asked);
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].text, "A command is still running.\nStop it and close the program?");

@@ -119,7 +119,7 @@ const QuestionCase kFixedQuestions[] = {
 
 class MessageBoxes : public ::testing::Test {
  protected:
-  void SetUp() override { ResetAllSettings(); }
+  StartUpSettings startUp_;
   RecordingUi ui;
   ApplicationServices services{ui, {}};
 };

@@ -8,33 +8,43 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "editor/window/tamrix_window.h"
 #include "editor_test_files.h"
 #include "engine/files/output_file.h"
+#include "at_every_watch.h"
 #include "engine/settings.h"
 #include "platform/app/message_filter.h"
 #include "platform/windows/help_viewer.h"
 #include "platform/windows/mdi_frame.h"
+#include "platform/windows/window_widget.h"
+#include "prediction/settings.h"
+#include "progress/work_progress.h"
 #include "resources/command_ids.h"
 #include "running_app.h"
 #include "shell/app/command_work.h"
 #include "show_progress_after.h"
 #include "stopping_watcher.h"
+#include "stroke_set.h"
+#include "watch_at_every_boundary.h"
 
 namespace {
 
-constexpr int kStrokes1023 = 423;
-constexpr int kTrain = 342;
 constexpr int kFourNeuronsBest = 486;
 constexpr int kCharacterRecognitionData = 394;
 constexpr int kOpenRecognitionFile = 403;
@@ -106,9 +116,8 @@ class WhileACommandWorks : public ::testing::Test {
  protected:
   void SetUp() override {
     const ShowProgressAfter noProgress(ShowProgressAfter::kNever);
-    const ProgressDriver answersTheBoxes;
-    running.frame().sendCommand(kStrokes1023);
-    running.frame().sendCommand(kTrain);
+    ProgressDriver answersTheBoxes;
+    GenerateAndTrainTheStrokeSet(running);
     ASSERT_EQ(kv_OpenOutputFile(), 0);
   }
   void TearDown() override { kv_CloseOutputFile(); }
@@ -191,6 +200,66 @@ TEST_F(WhileACommandWorks, ReturnAndSpaceDoNotStopItEscapeDoes) {
   }
 }
 
+// Stop is neither the default button nor one that takes the focus, so that nothing makes it look as if
+// Return or Space would press it (no key reaches it while the command works).
+TEST_F(WhileACommandWorks, StopIsNeitherTheDefaultButtonNorTakesTheFocus) {
+  const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);
+  ProgressDriver driver;
+  std::optional<std::string> looks;
+  driver.onTick = [&](QDialog* progress) {
+    if (looks) return;
+    const QPushButton* stop = progress->findChild<QPushButton*>();
+    looks = std::string(stop->isDefault() ? "default " : "") + (stop->autoDefault() ? "auto-default " : "") +
+            (stop->focusPolicy() != Qt::NoFocus ? "focusable " : "") +
+            (progress->focusWidget() == stop ? "focused" : "");
+    ClickStop(progress);
+  };
+  running.frame().sendCommand(kFourNeuronsBest);
+  running.settle();
+  ASSERT_TRUE(looks.has_value()) << "the window came up";
+  EXPECT_EQ(*looks, "");
+  EXPECT_EQ(driver.boxes, kStoppedOnly);
+}
+
+// Before the progress window shows, every key of the running command ends at it all the same: typing
+// reaches no document, F1 shows no help, Shift+F1 turns on no context help, and Escape, with no window to
+// stop, does not stop the work, which goes on to its end.
+TEST(BeforeTheProgressWindowShows, NoKeyDoesAnything) {
+  RunningApp running;  // its commands are short: the window never shows
+  RunningApp::writeFile("edit.hlp", "The help text.\n");
+  running.choose("File", "New");
+  editor::tamrixWindow* document = ActiveDocument(running);
+  ASSERT_NE(document, nullptr);
+  const WatchAtEveryBoundary watchedAtEachBoundary;
+  CommandWork work(running.frame(), running.app());
+  constexpr int kBoundariesAfterTheKeys = 10;
+  int boundariesAfterTheKeys = 0;
+  bool progressBeforeTheKeys = true;
+  const bool ran = work.Run(kFourNeuronsBest, [&] {
+    progress::atSlowBoundary();
+    progressBeforeTheKeys = ProgressWindow() != nullptr;
+    for (const Key& key : std::vector<Key>{{Qt::Key_X},
+                                           {Qt::Key_Return},
+                                           {Qt::Key_Space},
+                                           {Qt::Key_F1},
+                                           {Qt::Key_F1, Qt::ShiftModifier},
+                                           {Qt::Key_Escape}}) {
+      QTest::keyClick(platform::widgetOf(*document), key.key, key.modifiers);
+      QTest::keyClick(running.window(), key.key, key.modifiers);
+    }
+    for (; boundariesAfterTheKeys < kBoundariesAfterTheKeys; ++boundariesAfterTheKeys) progress::atSlowBoundary();
+    return true;
+  });
+  EXPECT_FALSE(progressBeforeTheKeys);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(boundariesAfterTheKeys, kBoundariesAfterTheKeys) << "Escape did not stop the work";
+  EXPECT_EQ(document->GetDocument().Lines().Count(), 1) << "Return reached the document";
+  EXPECT_EQ(document->GetDocument().Lines()[0], std::string_view()) << "the typing reached the document";
+  EXPECT_FALSE(platform::helpViewerOpen());
+  EXPECT_FALSE(running.app().ContextHelpMode);
+  EXPECT_FALSE(platform::helpCursorShown());
+}
+
 // A generated file opened in a document window, stopped at every boundary
 // on the way: stopped while the file is read or its window measures it, the
 // file stays whole and no window opens, not even half of one.
@@ -234,6 +303,77 @@ TEST(OpeningAFile, StopInItsProgressWindowEndsIt) {
   EXPECT_EQ(driver.boxes, kStoppedOnly);
   EXPECT_EQ(running.documentTitles().size(), documents);
   EXPECT_EQ(editor::test::ReadBytes(engineSettings.recognitionFileName), whole);
+}
+
+// Where this process reads the file while it has it open: the offset of the
+// first descriptor open on it; none while it is not open.
+std::optional<long long> ReadPositionWhileOpen(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path wanted = fs::canonical(file, error);
+  for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd", error)) {
+    std::error_code unreadable;
+    if (fs::read_symlink(descriptor.path(), unreadable) != wanted || unreadable) continue;
+    std::ifstream info(fs::path("/proc/self/fdinfo") / descriptor.path().filename());
+    std::string field;
+    long long position = 0;
+    while (info >> field) {
+      if (field == "pos:" && info >> position) return position;
+    }
+  }
+  return std::nullopt;
+}
+
+// A file opened in a document window is read at the pace of the command that
+// opens it: Stop while the file is still being read ends the opening there,
+// before the end of the file, with "Stopped." and no window for it; by
+// File/Open as by the open-file service (Data/Input).
+TEST(OpeningAFile, StopWhileTheFileIsReadEndsTheOpeningThere) {
+  struct Case {
+    const char* what;
+    std::function<void(RunningApp&, const std::string& name)> open;
+  };
+  const Case cases[] = {
+      {"File/Open",
+       [](RunningApp& running, const std::string& name) {
+         WhenModalAppears(
+             [&name](QWidget* modal) {
+               modal->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(name));
+               QMetaObject::invokeMethod(modal, "accept");
+             },
+             [&running] { running.choose("File", "Open..."); });
+       }},
+      {"Data/Input",
+       [](RunningApp& running, const std::string& name) {
+         predictionSettings.inputFileName = name;
+         running.frame().sendCommand(cmd::kDataInput);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunningApp running;
+    // Some megabytes, read piece by piece.
+    const std::string line(99, '7');
+    std::string text;
+    for (int i = 0; i < 60'000; ++i) text += line + "\n";
+    RunningApp::writeFile("long.txt", text);
+    const std::string name = std::filesystem::absolute("long.txt").string();
+    const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);
+    const WatchAtEveryBoundary watchedAtEachPiece;
+    ProgressDriver answersTheBoxes;
+    std::optional<long long> stoppedAt;
+    const AtEveryWatch stopWhileTheFileIsRead([&](QDialog* progress) {
+      if (stoppedAt) return;
+      stoppedAt = ReadPositionWhileOpen(name);
+      if (stoppedAt) ClickStop(progress);
+    });
+    c.open(running, name);
+    running.settle();
+    ASSERT_TRUE(stoppedAt.has_value()) << "watched while the file was read";
+    EXPECT_LT(*stoppedAt, static_cast<long long>(text.size())) << "before its end";
+    EXPECT_EQ(answersTheBoxes.boxes, kStoppedOnly);
+    EXPECT_TRUE(running.documentTitles().empty());
+  }
 }
 
 }  // namespace

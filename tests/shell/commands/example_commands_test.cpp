@@ -43,7 +43,6 @@ constexpr ExampleGenerator kFakeDistribution = FakeGenerators::Generate<kDistrib
 class ExampleCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetAllSettings();
     FakeGenerators::calls.clear();
     FakeGenerators::results.clear();
     previous_ = InstallShellServices(&services);
@@ -64,6 +63,7 @@ class ExampleCommandsTest : public ::testing::Test {
   }
   void Run(int id) { ASSERT_TRUE(target.runCommand(id)) << id; }
 
+  StartUpSettings startUp_;
   CaseDirectory directory_{"qv_example_commands_"};
   RecordingUi ui;
   OutputFileState outputFileResult = OutputFileState::openedAnew;

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPointer>
+#include <QRegion>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTest>
 #include <QtMath>
@@ -504,6 +506,44 @@ TEST(PrintPreview, TheSheetHasThePrintersPageProportionsInEveryWindowSize) {
           << sheet.width() << "x" << sheet.height() << " for " << paper.width() << "x" << paper.height();
       EXPECT_TRUE(area.contains(sheet));
     }
+  }
+}
+
+// Shows the page whole as far as its window allows: scrolled to, where it lies in a scrolling area.
+bool ShownWholeOnceScrolledTo(QWidget* page) {
+  for (QWidget* outer = page->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+    if (auto* scroller = qobject_cast<QScrollArea*>(outer)) scroller->ensureWidgetVisible(page, 0, 0);
+  }
+  QApplication::processEvents();
+  return page->isVisible() && page->visibleRegion() == QRegion(page->rect());
+}
+
+// In every shape of the main window, the two-page view shows each of its two sheets whole, the second
+// scrolled to where the two do not fit side by side, and both at the size of one.
+TEST(PrintPreview, EachSheetOfTheTwoPageViewCanBeSeenWholeInEveryWindowSize) {
+  RunningApp running;
+  OpenNumberedDocument(running, 3 * LinesPerPrinterPage(running.app().ThePrinter()));
+  for (const QSize& size : {QSize(480, 700), QSize(400, 1000), QSize(900, 800), QSize(1500, 600)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    running.window()->resize(size);
+    running.settle();
+    std::vector<bool> shownWhole;
+    std::vector<QSize> sizes;
+    WhenModalAppears(
+        [&](QWidget* preview) {
+          Click(preview, 24503);  // two pages
+          for (const char* name : {"preview-page-1", "preview-page-2", "preview-page-1"}) {
+            QWidget* page = preview->findChild<QWidget*>(QString::fromLatin1(name));
+            shownWhole.push_back(page != nullptr && ShownWholeOnceScrolledTo(page));
+            sizes.push_back(page != nullptr ? page->size() : QSize());
+          }
+          Click(preview, 24505);
+        },
+        [&] { running.frame().sendCommand(cmd::kFilePrintPreview); });
+    EXPECT_EQ(shownWhole, (std::vector<bool>{true, true, true})) << "page 1, page 2 and back to page 1";
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_EQ(sizes[0], sizes[1]);
+    EXPECT_FALSE(sizes[0].isEmpty());
   }
 }
 

@@ -18,8 +18,6 @@ namespace {
 // Runs each case in a fresh empty directory made current.
 class InputDirectoryTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetAllSettings(); }
-
   static void Touch(const std::string& name) { std::ofstream(name) << "*\n*\n1\n1\n"; }
 
   // The input test as the services call it: it sees the name in inputFileName.
@@ -29,6 +27,7 @@ class InputDirectoryTest : public ::testing::Test {
   }
 
   std::vector<std::string> testedNames;
+  StartUpSettings startUp_;
   RecordingUi ui;
   ApplicationServices services{ui, {{}, [this] { return TestByName(); }}};
   CaseDirectory directory_{"qv_input_dir_"};

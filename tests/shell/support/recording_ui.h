@@ -40,3 +40,10 @@ std::function<bool(const platform::DialogTransfer&)> TypeIntoDialog(std::vector<
 
 // Puts every setting back to its start-up value.
 void ResetAllSettings();
+
+// Puts every setting back to its start-up value as it is made: a fixture
+// declares it before the members made from the settings (the services'
+// dialog records), which earlier cases may have changed.
+struct StartUpSettings {
+  StartUpSettings() { ResetAllSettings(); }
+};

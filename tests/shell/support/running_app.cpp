@@ -1,5 +1,7 @@
 #include "running_app.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <fstream>
 
 #include "editor/window/tamrix_window.h"
+#include "platform/app/message_filter.h"
 #include "platform/windows/mdi_frame.h"
 #include "platform/windows/mdi_frame_qt.h"
 #include "private_settings.h"
@@ -28,9 +31,19 @@ char* argv[] = {name, nullptr};
 
 QString withoutMnemonic(QString text) { return text.remove('&'); }
 
+// Closes a window as Escape or its close button does.
+void Dismiss(QWidget* window) {
+  if (auto* dialog = qobject_cast<QDialog*>(window)) {
+    dialog->reject();
+  } else {
+    window->close();
+  }
+}
+
 }  // namespace
 
-RunningApp::RunningApp() {
+RunningApp::RunningApp(Commands commands) {
+  if (commands == Commands::Short) shortCommands_.emplace(ShowProgressAfter::kNever);
   useSettingsOfThisProcessAlone();
   ResetAllSettings();
   app_ = std::make_unique<tamrixApp>(argc, argv, ProgramDocuments(), ProgramOperations());
@@ -38,10 +51,24 @@ RunningApp::RunningApp() {
   settle();
 }
 
-// Events the window system still holds (a mouse move after the cursor was
-// placed) would otherwise reach the next application of the run and the
-// pointing device of this one, which is gone by then.
-RunningApp::~RunningApp() { settle(); }
+RunningApp::~RunningApp() {
+  if (ProgressWindow() != nullptr) ADD_FAILURE() << "The test left a command working.";
+  for (QWidget* window : {QApplication::activeModalWidget(), QApplication::activePopupWidget()}) {
+    if (window == nullptr) continue;
+    ADD_FAILURE() << "The test left the window \"" << window->windowTitle().toStdString() << "\" open.";
+    Dismiss(window);
+  }
+  // The help cursor is the whole process's, and outlives the application.
+  if (app_->ContextHelpMode || platform::helpCursorShown()) {
+    ADD_FAILURE() << "The test left context help on.";
+    app_->ContextHelpMode = false;
+    platform::setHelpCursor(false);
+  }
+  // Events the window system still holds (a mouse move after the cursor was
+  // placed) would otherwise reach the next application of the run and the
+  // pointing device of this one, which is gone by then.
+  settle();
+}
 
 QMainWindow* RunningApp::window() { return platform::mainWindowOf(frame()); }
 
@@ -110,12 +137,23 @@ void WhenModalsAppear(const std::vector<std::function<void(QWidget*)>>& onModals
   QTimer timer;
   std::size_t next = 0;
   QPointer<QWidget> last;
+  bool handling = false;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible() || modal == last.data()) return;
+    // What comes up while a handler runs is the handler's.
+    if (handling || modal == nullptr || !modal->isVisible()) return;
+    if (modal == last.data()) {
+      // Left open by its handler: the act would wait for it forever.
+      ADD_FAILURE() << "The modal window \"" << modal->windowTitle().toStdString() << "\" stayed open.";
+      Dismiss(modal);
+      return;
+    }
+    // Any later one is for the test's other helpers to answer.
+    if (next == onModals.size()) return;
     last = modal;
-    if (++next == onModals.size()) timer.stop();
-    onModals[next - 1](modal);
+    handling = true;
+    onModals[next++](modal);
+    handling = false;
   });
   timer.start(10);
   act();

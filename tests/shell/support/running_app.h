@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,14 @@ class tamrixWindow;
 // The real application with its main window up, in a fresh empty current
 // directory named after the running test case. Its commands are short (no
 // progress window comes up) unless a test makes them long with a
-// ShowProgressAfter of its own.
+// ShowProgressAfter of its own, or asks for the program's own timing. As it
+// goes it checks that the test left its application clean (context help off,
+// no command working, no modal window or popup up), fails the test where it
+// did not, and cleans up.
 class RunningApp {
  public:
-  RunningApp();
+  enum class Commands { Short, TimedAsInTheProgram };
+  explicit RunningApp(Commands commands = Commands::Short);
   ~RunningApp();
 
   tamrixApp& app() { return *app_; }
@@ -51,7 +56,7 @@ class RunningApp {
  private:
   // Declared first, so that the application closes before its directory goes.
   CaseDirectory directory_{"qv_shell_"};
-  ShowProgressAfter shortCommands_{ShowProgressAfter::kNever};
+  std::optional<ShowProgressAfter> shortCommands_;
   std::unique_ptr<tamrixApp> app_;
 };
 
@@ -59,7 +64,9 @@ class RunningApp {
 editor::tamrixWindow* ActiveDocument(RunningApp& running);
 
 // Runs `act` with a modal window open: `onModal` gets the window as soon as
-// it appears (driven by a timer) and must close it.
+// it appears (driven by a timer) and must close it. A modal window that it
+// leaves open fails the test and is closed, so that the act goes on to its
+// end.
 void WhenModalAppears(const std::function<void(QWidget*)>& onModal, const std::function<void()>& act);
 // The same for several modal windows that open one after another.
 void WhenModalsAppear(const std::vector<std::function<void(QWidget*)>>& onModals, const std::function<void()>& act);
