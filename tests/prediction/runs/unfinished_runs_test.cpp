@@ -163,16 +163,12 @@ TEST_F(UnfinishedRuns, AStoppedRunLeavesTheOlderReportUntilItHasBegunToWriteItAn
   const auto stopEverywhere = [this](const RunCase& c) {
     SCOPED_TRACE(c.what);
     const std::string runsReport = prepare(c);
-    int olderKept = 0, halfWritten = 0;
+    int olderKept = 0;
     Left expected = Left::noReport;
     const int stops = StopEverywhere(
         [&] {
           write(kReport, kOlderReport);
-          const NotingWhatIsLeft noting([&] {
-            expected = soundAtThisPoint(runsReport);
-            const std::string now = exists(kReport) ? read(kReport) : "";
-            if (!now.empty() && runsReport.starts_with(now) && !now.ends_with("\r\n")) ++halfWritten;
-          });
+          const NotingWhatIsLeft noting([&] { expected = soundAtThisPoint(runsReport); });
           c.run();
         },
         [&](int stopAt) {
@@ -188,10 +184,49 @@ TEST_F(UnfinishedRuns, AStoppedRunLeavesTheOlderReportUntilItHasBegunToWriteItAn
     }
     EXPECT_EQ(services.calls, (Calls{"open 553"}));
     EXPECT_EQ(read(kReport), runsReport);
-    return halfWritten;
   };
   for (const RunCase& c : smallRuns) stopEverywhere(c);
-  for (const RunCase& c : tablesBeyondABlock) EXPECT_GT(stopEverywhere(c), 0) << "no stop came in mid-table";
+  for (const RunCase& c : tablesBeyondABlock) stopEverywhere(c);
+}
+
+// Watches at every reading of the clock and stops the work at the first
+// watch at which `due` holds.
+class StoppingWhen : public progress::WorkWatcher {
+ public:
+  explicit StoppingWhen(std::function<bool()> due)
+      : due_(std::move(due)), previous_(progress::InstallWorkWatcher(this, std::chrono::milliseconds(0))) {}
+  ~StoppingWhen() override { progress::InstallWorkWatcher(previous_); }
+
+  bool Watch() override { return due_(); }
+
+ private:
+  std::function<bool()> due_;
+  progress::WorkWatcher* previous_;
+};
+
+// Which watches fall where depends on the machine's pace, so the stop in
+// mid-table is asked for where it is seen: the report file then holds the
+// start of the run's table, cut inside a line.
+TEST_F(UnfinishedRuns, ARunStoppedWhileItsTableIsHalfWrittenLeavesNoReport) {
+  for (const RunCase& c : tablesBeyondABlock) {
+    SCOPED_TRACE(c.what);
+    const std::string runsReport = prepare(c);
+    write(kReport, kOlderReport);
+    bool halfWritten = false;
+    {
+      const StoppingWhen watcher([&] {
+        const std::string now = exists(kReport) ? read(kReport) : "";
+        halfWritten = !now.empty() && now.size() < runsReport.size() && runsReport.starts_with(now) &&
+                      !now.ends_with("\r\n");
+        return halfWritten;
+      });
+      EXPECT_THROW(c.run(), progress::WorkStopped);
+    }
+    EXPECT_TRUE(halfWritten) << "no watch came in mid-table";
+    EXPECT_TRUE(services.calls.empty()) << services.calls.front();
+    expectCleanedUp(c);
+    expectLeft(Left::noReport, runsReport);
+  }
 }
 
 // The engine turns an allocation that fails inside it into the failure of
