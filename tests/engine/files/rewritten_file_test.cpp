@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "boundary_count.h"
@@ -39,27 +41,22 @@ class Writer {
   virtual bool isOpen() const = 0;
 };
 
-template <class TextFile>
-class TextFileWriter : public Writer {
+template <class File>
+class WriterOf : public Writer {
  public:
   bool open(const std::string& path) override { return file_.open(path); }
-  void write(const std::string& text) override { file_.plain(text); }
+  void write(const std::string& text) override {
+    if constexpr (std::is_same_v<File, OutputFile>) {
+      file_.write(text);
+    } else {
+      file_.plain(text);
+    }
+  }
   bool close() override { return file_.close(); }
   bool isOpen() const override { return file_.isOpen(); }
 
  private:
-  TextFile file_;
-};
-
-class StreamWriter : public Writer {
- public:
-  bool open(const std::string& path) override { return stream_.open(path); }
-  void write(const std::string& text) override { stream_.write(text); }
-  bool close() override { return stream_.close(); }
-  bool isOpen() const override { return stream_.isOpen(); }
-
- private:
-  OutputFile stream_;
+  File file_;
 };
 
 struct WriterKind {
@@ -69,9 +66,9 @@ struct WriterKind {
 };
 
 const WriterKind kWriters[] = {
-    {"a text writer", [] { return std::make_unique<TextFileWriter<TextWriter>>(); }, false},
-    {"a whole file", [] { return std::make_unique<TextFileWriter<WholeFile>>(); }, true},
-    {"the output stream", [] { return std::make_unique<StreamWriter>(); }, false},
+    {"a text writer", [] { return std::make_unique<WriterOf<TextWriter>>(); }, false},
+    {"a whole file", [] { return std::make_unique<WriterOf<WholeFile>>(); }, true},
+    {"the output stream", [] { return std::make_unique<WriterOf<OutputFile>>(); }, false},
 };
 
 // Notes the file's size at every boundary the work reaches.
