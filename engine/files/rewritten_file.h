@@ -11,12 +11,12 @@ namespace engine {
 // with no long pause in any one system call. Truncating a large file frees
 // all its blocks in that one call (hundreds of milliseconds for a gigabyte on
 // ext4), so the old bytes of a regular file are cut away kCutStep at a time,
-// with a seldom boundary (progress/work_progress.h) between two steps: a file
-// of up to kCutStep goes in one call and reaches none. And ext4 marks
-// a file cut to nothing and writes it out whole in the call that next closes
-// it, however much was written since (auto_da_alloc), so the descriptor that
-// cut it is closed before a byte is written, through a descriptor of its own.
-// A device or a pipe is opened as it is.
+// with a seldom boundary (progress/work_progress.h) between two steps; a file
+// of up to kCutStep goes in one call and reaches none. And ext4 marks a file
+// cut to nothing and writes it out whole in the call that next closes it,
+// however much was written since (auto_da_alloc), so the descriptor that cut
+// it is closed before a byte is written, through a descriptor of its own. A
+// device or a pipe is opened as it is.
 class RewrittenFile {
  public:
   static constexpr std::uint64_t kCutStep = 16 << 20;
