@@ -25,6 +25,9 @@ enum class LoadResult { Loaded, NotOpened, TooManyLines, ReadError, StoppedAtEnd
 enum class SaveResult { Saved, NoFileName, ReadOnly, CannotOpen, WriteFailed };
 
 inline constexpr std::size_t kMaxLoadedLines = 2'147'482'000;
+// The most of an old file's bytes that a save frees between two breaks: of
+// the file it replaces, or of the old text behind a text written in place.
+inline constexpr std::uint64_t kFreedPerBreak = 16 << 20;
 
 // Reads a text file into lines: a line ends at LF, the CR of a CR LF pair is
 // dropped, every other byte (a lone CR, NUL) stays in its line; reading ends
@@ -45,9 +48,10 @@ class ByteSink {
   // is written over (a save in place); false when the disk cannot hold them,
   // the file then as it was.
   virtual bool Reserve(std::uint64_t size) = 0;
-  // Flushes, cuts a file written in place to what was written, brings the
-  // bytes to the disk and closes; false when anything written was not stored.
-  virtual bool Close() = 0;
+  // Flushes, cuts a file written in place to what was written (breaking at
+  // the pace after each piece cut), brings the bytes to the disk and closes;
+  // false when anything written was not stored.
+  virtual bool Close(WorkPace& pace) = 0;
 };
 
 class SinkOpener {
@@ -70,12 +74,14 @@ SinkOpener& StandardSinkOpener();
 // no new file beside it. Where the folder is writable the text goes into a
 // new file beside the target that then replaces it (keeping the target's
 // permissions; a symbolic link is followed to the file it names), so the old
-// file stays whole when anything fails. A file with other hard links or of
-// another owner, and one whose folder refuses new files, is rewritten in
-// place (keeping its links and owner) after room for the new text has been
-// reserved, so that a full disk fails before the old text is touched; from
-// its first byte on, the breaks are those of pace.PastReturn(): once the old
-// text is being written over, the rewrite runs to its end.
+// file stays whole when anything fails; once replaced, the old file's blocks
+// are freed a piece at a time, at the breaks of pace.PastReturn(). A file
+// with other hard links or of another owner, and one whose folder refuses new
+// files, is rewritten in place (keeping its links and owner) after room for
+// the new text has been reserved, so that a full disk fails before the old
+// text is touched; from its first byte on, the breaks are those of
+// pace.PastReturn(): once the old text is being written over, the rewrite
+// runs to its end.
 SaveResult WriteTextFile(const std::string& fileName, const LineStore& lines,
                          SinkOpener& opener = StandardSinkOpener(), WorkPace& pace = Unpaced());
 

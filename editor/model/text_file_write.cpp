@@ -20,6 +20,18 @@ constexpr std::uint64_t kSyncPiece = 4 << 20;
 constexpr int kMaxLinkHops = 40;
 constexpr int kTemporaryNameTries = 8;
 
+// Cuts an open file from `from` bytes down to `size`, no more than
+// kFreedPerBreak at a time, a break of the pace after each piece: freeing a
+// large file's blocks in one call takes long. False when a cut failed.
+bool CutAtPace(int fd, off_t from, off_t size, WorkPace& pace) {
+  while (from > size) {
+    from = std::max<off_t>(from - static_cast<off_t>(kFreedPerBreak), size);
+    if (ftruncate(fd, from) != 0) return false;
+    pace.Piece();
+  }
+  return true;
+}
+
 class FileSink : public ByteSink {
  public:
   // Null when the file cannot be opened, errno telling why. The sink is made
@@ -63,11 +75,14 @@ class FileSink : public ByteSink {
     errno = error;
     return false;
   }
-  bool Close() override {
+  bool Close(WorkPace& pace) override {
     const int fd = fileno(file_);
     bool stored = std::fflush(file_) == 0 && std::ferror(file_) == 0;
     // An in-place file loses what lay behind the new text; then the bytes go to the disk.
-    if (stored && inPlace_) stored = ftruncate(fd, static_cast<off_t>(written_)) == 0;
+    if (stored && inPlace_) {
+      struct stat status {};
+      stored = fstat(fd, &status) == 0 && CutAtPace(fd, status.st_size, static_cast<off_t>(written_), pace);
+    }
     stored = stored && fsync(fd) == 0;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
@@ -140,7 +155,7 @@ class LineWriter {
 
 bool WriteAndClose(LineWriter& writer, const LineStore& lines, ByteSink& sink, WorkPace& pace) {
   const bool written = writer.Write(lines, sink, pace);
-  const bool closed = sink.Close();
+  const bool closed = sink.Close(pace);
   return written && closed;
 }
 
@@ -213,6 +228,32 @@ class TemporaryFile {
   bool renamed_ = false;
 };
 
+// The file a save replaces, held open across the rename: a rename that takes
+// a large file's last name frees all its blocks in that one call, for a long
+// time. Its blocks go afterwards, a piece at a time at the pace. One that
+// cannot be opened for writing is freed by the rename, as before.
+class ReplacedFile {
+ public:
+  explicit ReplacedFile(const fs::path& path) : fd_(::open(path.c_str(), O_WRONLY | O_CLOEXEC)) {}
+  ~ReplacedFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ReplacedFile(const ReplacedFile&) = delete;
+  ReplacedFile& operator=(const ReplacedFile&) = delete;
+
+  // Cuts the file away from its end, a break of the pace after each piece,
+  // once no name is left to it (another may have been given to it since the
+  // save looked).
+  void Free(WorkPace& pace) const {
+    struct stat status {};
+    if (fd_ < 0 || fstat(fd_, &status) != 0 || status.st_nlink != 0 || !S_ISREG(status.st_mode)) return;
+    CutAtPace(fd_, status.st_size, 0, pace);
+  }
+
+ private:
+  int fd_;
+};
+
 // Writes a new file beside the target and renames it over the target.
 SaveResult ReplaceByRename(const fs::path& target, const fs::file_status& status, const LineStore& lines,
                            ByteSink& sink, const fs::path& temporary, WorkPace& pace) {
@@ -226,10 +267,13 @@ SaveResult ReplaceByRename(const fs::path& target, const fs::file_status& status
     fs::permissions(temporary, status.permissions(), error);
     if (error) return SaveResult::WriteFailed;
   }
+  const ReplacedFile replaced(target);
   fs::rename(temporary, target, error);
   if (error) return SaveResult::WriteFailed;
   file.Renamed();
-  return SyncFolder(folder) ? SaveResult::Saved : SaveResult::WriteFailed;
+  const bool synced = SyncFolder(folder);
+  replaced.Free(pace.PastReturn());
+  return synced ? SaveResult::Saved : SaveResult::WriteFailed;
 }
 
 // Rewrites the file itself, after reserving room for the new text, so that a

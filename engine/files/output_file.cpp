@@ -18,46 +18,46 @@ constexpr std::size_t kBufferLimit = 1 << 16;
 OutputFile::~OutputFile() { close(); }
 
 bool OutputFile::open(const std::string& path) {
-  if (file_ != nullptr) {
+  if (isOpen()) {
     failed_ = true;
     return false;
   }
   // The name is copied before the file opens: memory that runs out then
   // leaves nothing open.
   std::string name = path;
-  file_ = std::fopen(path.c_str(), "wb");
-  failed_ = file_ == nullptr;
-  path_ = failed_ ? std::string() : std::move(name);
   buffer_.clear();
+  // Until the file is open: a stop on the way leaves the error recorded.
+  failed_ = true;
+  failed_ = !file_.open(path);
+  path_ = failed_ ? std::string() : std::move(name);
   return !failed_;
 }
 
 bool OutputFile::close() {
-  if (file_ == nullptr) return usable();
-  const bool written = writeBuffer() && std::fflush(file_) == 0;
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
+  if (!isOpen()) return usable();
+  const bool written = writeBuffer();
+  const bool closed = file_.close();
   path_.clear();
   failed_ = !(written && closed);
   return !failed_;
 }
 
 bool OutputFile::flush() {
-  if (file_ == nullptr) return usable();
-  if (!writeBuffer() || std::fflush(file_) != 0) failed_ = true;
+  if (!isOpen()) return usable();
+  writeBuffer();
   return usable();
 }
 
 // What was accepted before an error was recorded is still written out.
 bool OutputFile::writeBuffer() {
-  const bool written = buffer_.empty() || std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
+  const bool written = buffer_.empty() || file_.write(buffer_);
   buffer_.clear();
   if (!written) failed_ = true;
   return written;
 }
 
 void OutputFile::write(std::string_view text) {
-  if (file_ == nullptr) failed_ = true;
+  if (!isOpen()) failed_ = true;
   if (failed_) return;
   buffer_.append(text);
   if (buffer_.size() < kBufferLimit) return;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "engine/files/rewritten_file.h"
 
 // The engine's results stream. It stays open across recognition runs once
 // opened and buffers what is written; files get CR LF line breaks from the
@@ -15,8 +16,9 @@
 // nothing more is written. A successful open or close clears the error.
 //
 // Each block written to the file while the results grow is a boundary of the
-// work that writes them (progress/work_progress.h); closing and flushing
-// reach none.
+// work that writes them (progress/work_progress.h), and so is each step in
+// which opening empties a large old file (rewritten_file.h); closing and
+// flushing reach none.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -24,7 +26,9 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile();
 
-  // Creates or truncates path. False when already open or not creatable.
+  // Creates path or empties it. False when already open or not creatable.
+  // A stop while an old file is emptied leaves it empty, the stream closed
+  // with an error recorded, as a failed open does.
   bool open(const std::string& path);
   // Writes out the buffer and closes the file when it is open. False when
   // something could not be written (the file is closed all the same).
@@ -32,7 +36,7 @@ class OutputFile {
   // Writes out the buffer. False when an error is recorded.
   bool flush();
 
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return file_.isOpen(); }
   // The name the open file was opened under; empty while closed.
   const std::string& path() const { return path_; }
   // No error recorded.
@@ -46,7 +50,7 @@ class OutputFile {
  private:
   bool writeBuffer();
 
-  std::FILE* file_ = nullptr;
+  engine::RewrittenFile file_;
   std::string path_;
   bool failed_ = false;
   std::string buffer_;

@@ -10,26 +10,18 @@ bool TextWriter::open(const std::string& path) {
   buffer_.clear();
   // The room first: a writer that cannot start leaves the file as it was.
   buffer_.reserve(flushSize + 2);
-  file_.reset(std::fopen(path.c_str(), "wb"));
-  // This writer buffers itself.
-  if (file_) std::setvbuf(file_.get(), nullptr, _IONBF, 0);
-  return file_ != nullptr;
+  return file_.open(path);
 }
 
 bool TextWriter::close() {
-  if (!file_) return false;
+  if (!isOpen()) return false;
   flush();
-  if (std::fclose(file_.release()) != 0) failed_ = true;
+  if (!file_.close()) failed_ = true;
   return !failed_;
 }
 
 void TextWriter::flush() {
-  if (!file_) {
-    buffer_.clear();
-    return;
-  }
-  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get()) != buffer_.size())
-    failed_ = true;
+  if (isOpen() && !buffer_.empty() && !file_.write(buffer_)) failed_ = true;
   buffer_.clear();
 }
 

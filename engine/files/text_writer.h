@@ -2,10 +2,10 @@
 
 #include <concepts>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/files/rewritten_file.h"
 
 // Writes a text file of this program's kind (the predictor's engine files and
 // reports, the example generators' data files): each "\n" becomes CR LF, real
@@ -14,7 +14,9 @@
 // (and `good`) tell whether everything reached the file. Owns its file and
 // closes it on destruction, also when the writer cannot start (it then holds
 // nothing and has not touched the file). Each block written while the text
-// grows is a boundary of the work that writes it (progress/work_progress.h).
+// grows is a boundary of the work that writes it (progress/work_progress.h),
+// and so is each step in which opening empties a large old file
+// (rewritten_file.h).
 class TextWriter {
  public:
   TextWriter() = default;
@@ -23,15 +25,16 @@ class TextWriter {
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
-  // Creates or truncates the file. False when it cannot be opened; throws
+  // Creates or empties the file. False when it cannot be opened; throws
   // std::bad_alloc, the file untouched, when there is no room for the buffer.
+  // A stop while an old file is emptied leaves it empty, the writer closed.
   bool open(const std::string& path);
   // Writes out what is buffered and closes; false when a write failed or
   // the file was not open.
   bool close();
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return file_.isOpen(); }
   // Open and no write has failed so far.
-  bool good() const { return file_ != nullptr && !failed_; }
+  bool good() const { return file_.isOpen() && !failed_; }
 
   void put(char c) {
     if (c == '\n') buffer_.push_back('\r');
@@ -65,11 +68,7 @@ class TextWriter {
   void flush();
   void writeBlock();
 
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-
-  std::unique_ptr<std::FILE, Closer> file_;
+  engine::RewrittenFile file_;
   std::string buffer_;
   bool failed_ = false;
 };

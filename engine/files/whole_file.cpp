@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "progress/work_progress.h"
+
 void removeUnfinishedFile(const std::string& path) {
   std::error_code error;
   if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular)
@@ -12,7 +14,12 @@ void removeUnfinishedFile(const std::string& path) {
 bool WholeFile::open(const std::string& path) {
   close();
   path_ = path;
-  return TextWriter::open(path);
+  try {
+    return TextWriter::open(path);
+  } catch (const progress::WorkStopped&) {
+    removeUnfinishedFile(path_);
+    throw;
+  }
 }
 
 bool WholeFile::close() {

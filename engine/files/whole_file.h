@@ -18,7 +18,8 @@ class WholeFile : public TextWriter {
   explicit WholeFile(const std::string& path) { open(path); }
   ~WholeFile() { abandon(); }
 
-  // Creates or truncates the file, as TextWriter::open does.
+  // Creates or empties the file, as TextWriter::open does; a stop while an
+  // old file is emptied removes it.
   bool open(const std::string& path);
   // Writes out and closes; false, the file removed, when a write failed.
   bool close();

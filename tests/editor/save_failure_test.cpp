@@ -52,7 +52,7 @@ class FaultyOpener : public SinkOpener {
       return sink_->Write(bytes);
     }
     bool Reserve(std::uint64_t size) override { return !faults_.failReserve && sink_->Reserve(size); }
-    bool Close() override { return sink_->Close() && !faults_.failClose; }
+    bool Close(WorkPace& pace) override { return sink_->Close(pace) && !faults_.failClose; }
 
    private:
     std::unique_ptr<ByteSink> sink_;

@@ -1,6 +1,8 @@
 #include "engine/files/text_writer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -31,6 +33,26 @@ TEST(TextWriter, AFileThatCannotBeCreatedFails) {
   EXPECT_FALSE(file.isOpen());
   file << "ignored";
   EXPECT_FALSE(file.close());
+}
+
+TEST(TextWriter, APipeIsWrittenThroughAsItIs) {
+  const auto fifo =
+      std::filesystem::temp_directory_path() / ("text_writer_test-" + std::to_string(::getpid()) + ".fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Its reading end open first, the writer's open does not wait; the text fits in the pipe.
+  const int reading = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reading, 0);
+  {
+    TextWriter file(fifo.string());
+    ASSERT_TRUE(file.isOpen());
+    file << "through\n";
+    EXPECT_TRUE(file.close());
+  }
+  char received[16] = {};
+  EXPECT_EQ(::read(reading, received, sizeof received), 9);
+  EXPECT_STREQ(received, "through\r\n");
+  ::close(reading);
+  std::filesystem::remove(fifo);
 }
 
 TEST(TextWriter, AFullDiskFails) {
