@@ -22,9 +22,9 @@ const std::string& fileName(EngineFiles::Kind kind) {
 constexpr EngineFiles::Kind allKinds[] = {EngineFiles::training, EngineFiles::retraining, EngineFiles::recognition,
                                           EngineFiles::distribution};
 
-// Truncating a large file of the run before, and writing one out as it
-// closes, can keep the file system busy for tens of milliseconds: each
-// file's opening and closing stands alone between two boundaries.
+// Opening a file (which empties the file of the run before) and closing one
+// are each a stretch of file-system work of their own: each stands alone
+// between two boundaries.
 bool openFile(TextWriter& file, EngineFiles::Kind kind) {
   progress::atSlowBoundary();
   return file.open(fileName(kind));
