@@ -97,7 +97,9 @@ TEST(GeneratorBoundaries, EveryDataFileGeneratorReachesABoundaryForEachVectorItW
     const ExampleDirectory directory;
     const std::int64_t boundaries = BoundariesOf(c.generate);
     const std::size_t vectors = vectorsOf(Contents(engineSettings.*c.file), c.hasCount, c.neurons).size();
-    if (!c.mayHoldNone) EXPECT_GT(vectors, 0u) << c.name;
+    if (!c.mayHoldNone) {
+      EXPECT_GT(vectors, 0u) << c.name;
+    }
     EXPECT_GE(boundaries, static_cast<std::int64_t>(vectors)) << c.name;
   }
 }

@@ -10,7 +10,7 @@
 
 #include "prediction/encoders/encoders.h"
 #include "prediction/encoders/engine_files.h"
-#include "failing_allocation.h"
+#include "failing_allocations.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST(Quantisation, TheGroupOfEveryLevelHoldsItsLayoutsCharacters) {
 TEST(Quantisation, TheGroupsOfALayoutTakeMemoryByItsLevels) {
   constexpr int kLevels = 10000;
   for (int encoding : {1, 2, 3}) {
-    const FailingAllocation counting(0);
+    const auto counting = FailingAllocations::Counting();
     const LevelGroups groups(kLevels, encoding);
     EXPECT_LT(counting.bytes(), 8u * kLevels) << encoding;
   }

@@ -19,7 +19,7 @@
 #include "prediction/runs/prediction_drivers.h"
 #include "prediction/settings.h"
 #include "driver_scratch.h"
-#include "failing_allocation.h"
+#include "failing_allocations.h"
 #include "stopping_watcher.h"
 
 namespace {
@@ -239,7 +239,7 @@ TEST_F(UnfinishedRuns, ARunThatRunsOutOfMemoryLeavesTheOlderReportUntilItHasBegu
     write(kReport, kOlderReport);
     long long allocations = 0;
     {
-      const FailingAllocation counting(0);
+      const auto counting = FailingAllocations::Counting();
       c.run();
       allocations = counting.allocations();
     }
@@ -251,7 +251,7 @@ TEST_F(UnfinishedRuns, ARunThatRunsOutOfMemoryLeavesTheOlderReportUntilItHasBegu
       Left expected = Left::noReport;
       bool ranOutOfMemory = false;
       try {
-        const FailingAllocation failing(n, [&] { expected = soundAtThisPoint(runsReport); });
+        const auto failing = FailingAllocations::TheNth(n, [&] { expected = soundAtThisPoint(runsReport); });
         c.run();
       } catch (const std::bad_alloc&) {
         ranOutOfMemory = true;

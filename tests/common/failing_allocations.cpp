@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -13,6 +14,11 @@ std::atomic<std::size_t> failFrom{kNoSize};
 std::atomic<long long> untilFailure{0};
 std::atomic<bool> failOnward{false};
 std::atomic<long long> freed{0};
+std::atomic<long long> asked{0};
+std::atomic<std::size_t> askedBytes{0};
+// Set while a test lives; run on the test's thread only.
+std::function<void()> atFailure;
+thread_local bool inAtFailure = false;
 
 bool fails(std::size_t size) {
   if (size >= failFrom.load(std::memory_order_relaxed)) return true;
@@ -22,7 +28,18 @@ bool fails(std::size_t size) {
 }
 
 void* allocate(std::size_t size) {
-  if (fails(size)) throw std::bad_alloc();
+  if (!inAtFailure) {
+    asked.fetch_add(1, std::memory_order_relaxed);
+    askedBytes.fetch_add(size, std::memory_order_relaxed);
+    if (fails(size)) {
+      if (atFailure) {
+        inAtFailure = true;
+        atFailure();
+        inAtFailure = false;
+      }
+      throw std::bad_alloc();
+    }
+  }
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
@@ -53,13 +70,20 @@ void operator delete[](void* p, std::size_t) noexcept { release(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
 
-FailingAllocations FailingAllocations::OfAtLeast(std::size_t bytes) { return FailingAllocations(bytes, 0, false); }
+FailingAllocations FailingAllocations::Counting() { return FailingAllocations(kNoSize, 0, false, {}); }
 
-FailingAllocations FailingAllocations::TheNth(long long n) { return FailingAllocations(kNoSize, n, false); }
+FailingAllocations FailingAllocations::OfAtLeast(std::size_t bytes) { return FailingAllocations(bytes, 0, false, {}); }
 
-FailingAllocations FailingAllocations::FromTheNth(long long n) { return FailingAllocations(kNoSize, n, true); }
+FailingAllocations FailingAllocations::TheNth(long long n, std::function<void()> atFailure) {
+  return FailingAllocations(kNoSize, n, false, std::move(atFailure));
+}
 
-FailingAllocations::FailingAllocations(std::size_t bytes, long long n, bool onward) {
+FailingAllocations FailingAllocations::FromTheNth(long long n) { return FailingAllocations(kNoSize, n, true, {}); }
+
+FailingAllocations::FailingAllocations(std::size_t bytes, long long n, bool onward, std::function<void()> probe) {
+  atFailure = std::move(probe);
+  asked = 0;
+  askedBytes = 0;
   untilFailure = n;
   failOnward = onward;
   failFrom = bytes;
@@ -69,4 +93,9 @@ FailingAllocations::~FailingAllocations() {
   failFrom = kNoSize;
   untilFailure = 0;
   failOnward = false;
+  atFailure = nullptr;
 }
+
+long long FailingAllocations::allocations() const { return asked.load(std::memory_order_relaxed); }
+
+std::size_t FailingAllocations::bytes() const { return askedBytes.load(std::memory_order_relaxed); }
