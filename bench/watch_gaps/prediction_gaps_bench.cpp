@@ -1,5 +1,6 @@
 // The longest predictions under the program's watch (watch_gaps.h): a "+ Linear" prediction (run code 1)
-// at precision 10000 on a series of 20,000 rows, trend 5 (about 4 GB, the engine's training file 1 GB); a
+// at precision 10000 on a series of 20,000 rows, trend 5 (about 2 GB, the engine's training file 1 GB), first
+// in a fresh directory, then once more over the files of a run before it; a
 // 10-Average "+ Integer Linear" run (mode 10, 10 passes) at precision 10000 on 5,000 rows; a Directory
 // Input run of "+ Linear" over 300 files of 1,000 rows. The plain reference reads the input files and
 // copies every file the run left (read and written again), once for each input file: a Directory Input
@@ -47,19 +48,26 @@ void PredictionCase(benchmark::State& state, const std::vector<std::string>& inp
   kv_ClearNetwork();
 }
 
-// A prediction of one input file: a series of `rows` at precision 10000, trend 5.
+// A prediction of one input file: a series of `rows` at precision 10000, trend 5. Run `again`, the watched
+// run follows an unwatched one, as when a user predicts once more: it meets the network and the files the
+// one before left (each engine file is emptied before it is written anew, the training file 1 GB).
 template <class Command>
-void SeriesCase(benchmark::State& state, int rows, Command&& command) {
+void SeriesCase(benchmark::State& state, int rows, Command&& command, bool again = false) {
   const BenchDirectory directory("qv-prediction-gaps-");
   predictionSettings = PredictionSettings{};
   predictionSettings.precision = 10000;
   predictionSettings.trend = 5;
   WriteBenchSeries(predictionSettings.inputFileName, rows, 1);
+  if (again) command();
   PredictionCase(state, {predictionSettings.inputFileName}, command);
 }
 
 void SinglePrediction(benchmark::State& state) {
   SeriesCase(state, 20000, [] { RunPrediction(1, InputChoice::file); });
+}
+
+void SinglePredictionAgain(benchmark::State& state) {
+  SeriesCase(state, 20000, [] { RunPrediction(1, InputChoice::file); }, true);
 }
 
 void TenAverage(benchmark::State& state) {
@@ -79,6 +87,7 @@ void DirectoryInput(benchmark::State& state) {
 }
 
 BENCHMARK(SinglePrediction)->Name("Prediction/Linear/Precision10000/Rows20000")->Apply(WatchedCase);
+BENCHMARK(SinglePredictionAgain)->Name("Prediction/Linear/Precision10000/Rows20000/Again")->Apply(WatchedCase);
 BENCHMARK(TenAverage)->Name("Prediction/TenAverage/IntegerLinear/Precision10000/Rows5000")->Apply(WatchedCase);
 BENCHMARK(DirectoryInput)->Name("Prediction/DirectoryInput/Linear/Files300/Rows1000")->Apply(WatchedCase);
 
