@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/files/output_file.h"
@@ -14,6 +15,7 @@
 #include "engine/recognition/recognition_frame.h"
 #include "engine/store/pattern_store.h"
 #include "engine/training/training.h"
+#include "progress/work_progress.h"
 #include "fresh_process.h"
 #include "recognition_test_files.h"
 #include "stopping_watcher.h"
@@ -87,7 +89,9 @@ TEST_F(OperationStop, AnOperationInsideAnotherLeavesTheStopToTheOuterOne) {
 }
 
 // A listing run on a full disk would write about 100 bytes for each of its
-// 2^26 candidates; it stops at the first block that cannot be written.
+// 2^26 candidates; it stops at the first block that cannot be written. The
+// work it did is measured in boundaries, whatever the machine's pace:
+// fewer than a whole listing of 2^13 candidates (several blocks) reaches.
 TEST_F(OperationStop, ARecognitionWhoseOutputCannotBeWrittenStopsAtOnce) {
   ASSERT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the case writes to /dev/full, which is missing";
   std::vector<std::string> vectors;
@@ -97,13 +101,25 @@ TEST_F(OperationStop, ARecognitionWhoseOutputCannotBeWrittenStopsAtOnce) {
     vectors.push_back(vector);
   }
   train(40, vectors);
+  const auto listing = [](const std::string& outputFileName) {
+    engineSettings.outputFileName = outputFileName;
+    EXPECT_EQ(kv_OpenOutputFile(), 0);
+    kv_TakeStopReason();
+    const std::int64_t before = progress::BoundariesReached();
+    const int result = kv_RecognizeGeneralAll(1);
+    const std::int64_t boundaries = progress::BoundariesReached() - before;
+    kv_CloseOutputFile();
+    return std::pair(result, boundaries);
+  };
+  writeRecognition("0000000000" + std::string(13, 'x') + std::string(17, '0') + "\n");
+  const auto [wholeResult, wholeListing] = listing("listing.dat");
+  ASSERT_EQ(wholeResult, engine::kRecognitionDone);
+  ASSERT_GT(std::filesystem::file_size("listing.dat"), 3u << 16) << "the listing fills several blocks";
+
   writeRecognition("0000000000" + std::string(26, 'x') + "0000\n");
-  engineSettings.outputFileName = "/dev/full";
-  ASSERT_EQ(kv_OpenOutputFile(), 0);
-  kv_TakeStopReason();
-  const StoppingWatcher readings;
-  EXPECT_EQ(kv_RecognizeGeneralAll(1), engine::kOutputFileNotUsable);
-  EXPECT_LT(readings.calls(), 20) << "it did not compute on";
+  const auto [result, boundaries] = listing("/dev/full");
+  EXPECT_EQ(result, engine::kOutputFileNotUsable);
+  EXPECT_LT(boundaries, wholeListing) << "it did not compute on";
   EXPECT_EQ(kv_TakeStopReason(), engine::StopReason::outputNotWritten);
   EXPECT_FALSE(sizeList.IsEmpty()) << "the network stays";
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
