@@ -7,6 +7,7 @@
 // of one pass of a run. Only a run that fails once its report is written
 // whole (while it shows it) leaves that report.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -15,6 +16,7 @@
 
 #include "engine/store/operation_stop.h"
 #include "prediction/reports/list_output.h"
+#include "prediction/reports/results_file.h"
 #include "prediction/runs/average_runs.h"
 #include "prediction/runs/prediction_drivers.h"
 #include "prediction/settings.h"
@@ -112,14 +114,17 @@ class UnfinishedRuns : public DriverScratch {
     return read(kReport);
   }
 
-  // What a sound run leaves when it goes without finishing at this point:
-  // the older report while the file holds it, the run's report once that is
-  // written whole, else none.
-  static Left soundAtThisPoint(const std::string& runsReport) {
-    if (!exists(kReport)) return Left::noReport;
-    const std::string now = read(kReport);
-    if (now == kOlderReport) return Left::olderReport;
-    return now == runsReport ? Left::runsReport : Left::noReport;
+  // What a sound run leaves when it goes without finishing at this point,
+  // told by how far the run has got and not by what the file holds now (a
+  // run that spoilt the older report before it opened its own would have
+  // that taken for sound): the run's report once that is written whole,
+  // else none once the run has opened its report file (a File Input run
+  // rewrote the results file since `rewritesBefore`, a Directory Input run
+  // holds its list output open), else the older report.
+  static Left soundAtThisPoint(const std::string& runsReport, std::uint64_t rewritesBefore) {
+    if (exists(kReport) && read(kReport) == runsReport) return Left::runsReport;
+    const bool opened = ResultsFileRewrites() != rewritesBefore || listOutput.isOpen();
+    return opened ? Left::noReport : Left::olderReport;
   }
 
   static void expectLeft(Left expected, const std::string& runsReport) {
@@ -168,7 +173,8 @@ TEST_F(UnfinishedRuns, AStoppedRunLeavesTheOlderReportUntilItHasBegunToWriteItAn
     const int stops = StopEverywhere(
         [&] {
           write(kReport, kOlderReport);
-          const NotingWhatIsLeft noting([&] { expected = soundAtThisPoint(runsReport); });
+          const std::uint64_t rewrites = ResultsFileRewrites();
+          const NotingWhatIsLeft noting([&] { expected = soundAtThisPoint(runsReport, rewrites); });
           c.run();
         },
         [&](int stopAt) {
@@ -250,8 +256,10 @@ TEST_F(UnfinishedRuns, ARunThatRunsOutOfMemoryLeavesTheOlderReportUntilItHasBegu
       services.calls.clear();
       Left expected = Left::noReport;
       bool ranOutOfMemory = false;
+      const std::uint64_t rewrites = ResultsFileRewrites();
       try {
-        const auto failing = FailingAllocations::TheNth(n, [&] { expected = soundAtThisPoint(runsReport); });
+        const auto failing =
+            FailingAllocations::TheNth(n, [&] { expected = soundAtThisPoint(runsReport, rewrites); });
         c.run();
       } catch (const std::bad_alloc&) {
         ranOutOfMemory = true;
