@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QtMath>
@@ -509,13 +510,26 @@ TEST(PrintPreview, TheSheetHasThePrintersPageProportionsInEveryWindowSize) {
   }
 }
 
-// Shows the page whole as far as its window allows: scrolled to, where it lies in a scrolling area.
+// Shows the page whole as far as its window lets a user: where it lies in a scrolling area, scrolled to
+// by the horizontal scroll bar that the area shows, a step at a time toward the page, as long as the bar
+// moves. A bar the area does not show scrolls nothing, as no one can reach it.
 bool ShownWholeOnceScrolledTo(QWidget* page) {
-  for (QWidget* outer = page->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
-    if (auto* scroller = qobject_cast<QScrollArea*>(outer)) scroller->ensureWidgetVisible(page, 0, 0);
+  const auto whole = [page] {
+    QApplication::processEvents();
+    return page->isVisible() && page->visibleRegion() == QRegion(page->rect());
+  };
+  for (QWidget* outer = page->parentWidget(); outer != nullptr && !whole(); outer = outer->parentWidget()) {
+    auto* scroller = qobject_cast<QScrollArea*>(outer);
+    if (scroller == nullptr) continue;
+    QScrollBar* bar = scroller->horizontalScrollBar();
+    while (bar->isVisible() && !whole()) {
+      const bool leftOfTheView = page->mapTo(scroller->viewport(), QPoint(0, 0)).x() < 0;
+      const int before = bar->value();
+      bar->triggerAction(leftOfTheView ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+      if (bar->value() == before) break;
+    }
   }
-  QApplication::processEvents();
-  return page->isVisible() && page->visibleRegion() == QRegion(page->rect());
+  return whole();
 }
 
 // In every shape of the main window, the two-page view shows each of its two sheets whole, the second
