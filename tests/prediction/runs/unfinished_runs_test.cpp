@@ -5,8 +5,12 @@
 // of the run before, byte for byte, as long as the run has not begun to
 // write it, and gone once it has: never a part of a report, nor the report
 // of one pass of a run. Only a run that fails once its report is written
-// whole (while it shows it) leaves that report.
+// whole (while it shows it) leaves that report. Nor does a run whose report
+// the disk has no room for leave a part of it.
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -279,6 +283,55 @@ TEST_F(UnfinishedRuns, ARunThatRunsOutOfMemoryLeavesTheOlderReportUntilItHasBegu
     }
     EXPECT_GT(removed, 0) << "no allocation failed once the report had opened";
   }
+}
+
+// While it lives, no file of the process grows beyond `bytes`: a write past
+// them fails as it does on a full disk (the signal that would end the
+// process instead is ignored meanwhile). Nothing may be printed meanwhile:
+// a log that the output goes to is a file too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  bool set() const { return set_; }
+
+ private:
+  rlimit before_{};
+  void (*signal_)(int);
+  bool set_ = false;
+};
+
+// A disk with room for all but the last byte of a File Input run's table:
+// every other file of the run and the table's first block are written, its
+// last write fails. The run says it could not write (46) and leaves no
+// report, neither the older one, which it emptied, nor the part of the
+// table that it wrote.
+TEST_F(UnfinishedRuns, ARunWhoseTableTheDiskHasNoRoomForLeavesNoPartOfIt) {
+  const RunCase& c = tablesBeyondABlock[0];
+  ASSERT_STREQ(c.what, "10-average");
+  const std::string runsReport = prepare(c);
+  write(kReport, kOlderReport);
+  bool limited = false;
+  {
+    const FileSizeLimit fullDisk(runsReport.size() - 1);
+    limited = fullDisk.set();
+    c.run();
+  }
+  ASSERT_TRUE(limited) << "the size of a file could not be limited";
+  EXPECT_EQ(services.calls, (Calls{"info 46"}));
+  expectCleanedUp(c);
+  expectLeft(Left::noReport, runsReport);
 }
 
 }  // namespace
