@@ -73,7 +73,7 @@ struct Runner {
       ListOutputRun list;
       written = list.opened();
       if (written) ForEachListedFile([&] { return written = runFile(mode, steps, true, notice); });
-      list.close();
+      written = list.close() && written;
     } else {
       return;
     }

@@ -34,7 +34,7 @@ int OpenListOutput() {
   return listOutput.open(predictionSettings.resultsFilePath()) ? 0 : 3;
 }
 
-void CloseListOutput() { listOutput.close(); }
+bool CloseListOutput() { return listOutput.close(); }
 
 void AbandonListOutput() { listOutput.abandon(); }
 
@@ -63,7 +63,11 @@ void RunPrediction(int code, InputChoice choice) {
     notice.add(PredictListed(code));
     return true;
   });
-  list.close();
+  if (!list.close()) {
+    MessageCode = 46;
+    InformationBox();
+    return;
+  }
   notice.show();
   ShowResults();
 }

@@ -10,7 +10,8 @@
 // Stores the code as the last run code, then predicts the linked input file
 // (File Input) or every listed file into one list output (Directory Input);
 // with neither choice nothing more happens. A Directory Input run in which
-// no file gave a prediction says why before it shows the list output.
+// no file gave a prediction says why before it shows the list output; one
+// whose list output cannot be written whole shows 46 and leaves no file.
 void RunPrediction(int code, InputChoice choice);
 
 // One prediction on the linked input file into the results file: on
@@ -27,7 +28,9 @@ int PredictListed(int code);
 // The list output of a Directory Input run on the results file (created or
 // truncated): 0, or 3 when it cannot be opened or is open already.
 int OpenListOutput();
-void CloseListOutput();
+// Writes out and closes the list output: false, its file removed, when a
+// write failed.
+bool CloseListOutput();
 // Closes the list output of a run that will not end and removes its file.
 void AbandonListOutput();
 
@@ -44,9 +47,11 @@ class ListOutputRun {
   ListOutputRun& operator=(const ListOutputRun&) = delete;
 
   bool opened() const { return opened_; }
-  void close() {
-    if (opened_) CloseListOutput();
+  // Whether the list output was opened and is written whole.
+  bool close() {
+    if (!opened_) return false;
     opened_ = false;
+    return CloseListOutput();
   }
 
  private:

@@ -312,26 +312,30 @@ class FileSizeLimit {
   bool set_ = false;
 };
 
-// A disk with room for all but the last byte of a File Input run's table:
-// every other file of the run and the table's first block are written, its
-// last write fails. The run says it could not write (46) and leaves no
-// report, neither the older one, which it emptied, nor the part of the
-// table that it wrote.
-TEST_F(UnfinishedRuns, ARunWhoseTableTheDiskHasNoRoomForLeavesNoPartOfIt) {
-  const RunCase& c = tablesBeyondABlock[0];
-  ASSERT_STREQ(c.what, "10-average");
-  const std::string runsReport = prepare(c);
-  write(kReport, kOlderReport);
-  bool limited = false;
-  {
-    const FileSizeLimit fullDisk(runsReport.size() - 1);
-    limited = fullDisk.set();
-    c.run();
+// A disk with room for all but the last byte of a run's report (its table,
+// or the list output of a Directory Input run): every other file of the run
+// and the report's first block are written, its last write fails. The run
+// says it could not write (46) and leaves no report, neither the older one,
+// which it emptied, nor the part of its own that it wrote.
+TEST_F(UnfinishedRuns, ARunWhoseReportTheDiskHasNoRoomForLeavesNoPartOfIt) {
+  const RunCase wideDirectory{
+      "a directory of wide series", [] { RunPrediction(1, InputChoice::directory); }, false, false, 2,
+      WideAlternating()};
+  for (const RunCase& c : {tablesBeyondABlock[0], tablesBeyondABlock[1], wideDirectory}) {
+    SCOPED_TRACE(c.what);
+    const std::string runsReport = prepare(c);
+    write(kReport, kOlderReport);
+    bool limited = false;
+    {
+      const FileSizeLimit fullDisk(runsReport.size() - 1);
+      limited = fullDisk.set();
+      c.run();
+    }
+    ASSERT_TRUE(limited) << "the size of a file could not be limited";
+    EXPECT_EQ(services.calls, (Calls{"info 46"}));
+    expectCleanedUp(c);
+    expectLeft(Left::noReport, runsReport);
   }
-  ASSERT_TRUE(limited) << "the size of a file could not be limited";
-  EXPECT_EQ(services.calls, (Calls{"info 46"}));
-  expectCleanedUp(c);
-  expectLeft(Left::noReport, runsReport);
 }
 
 }  // namespace
