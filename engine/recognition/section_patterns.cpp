@@ -32,11 +32,10 @@ std::int32_t onesOutsideSection(std::string_view vector, Section section) {
   return ones;
 }
 
-void forEachFittingPattern(std::string_view vector, Section section, const SectionLimits& limits,
-                           const StoreIndex& store, const FittingPattern& fits) {
+void forEachFittingPattern(std::string_view vector, Section section, std::int32_t outsideOnes,
+                           const SectionLimits& limits, const StoreIndex& store, const FittingPattern& fits) {
   // The work before came at another pace.
   progress::atSlowBoundary();
-  const std::int32_t outsideOnes = onesOutsideSection(vector, section);
   // What each position of the vector means for a stored pattern.
   enum : char { kRejects, kOutsideOne, kInside };
   std::vector<char> kinds(vector.size());
@@ -78,9 +77,10 @@ void forEachFittingPattern(std::string_view vector, Section section, const Secti
 SectionPatterns::SectionPatterns(std::string_view vector, Section section, const SectionLimits& limits,
                                  const StoreIndex& store)
     : outsideOnes_(onesOutsideSection(vector, section)) {
-  forEachFittingPattern(vector, section, limits, store, [&](std::int32_t size, std::span<const std::int32_t> inside) {
-    patterns_.push_back({size, static_cast<std::uint32_t>(inside.size()), keepInside(inside)});
-  });
+  forEachFittingPattern(vector, section, outsideOnes_, limits, store,
+                        [&](std::int32_t size, std::span<const std::int32_t> inside) {
+                          patterns_.push_back({size, static_cast<std::uint32_t>(inside.size()), keepInside(inside)});
+                        });
 }
 
 const std::int32_t* SectionPatterns::keepInside(std::span<const std::int32_t> inside) {

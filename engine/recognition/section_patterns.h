@@ -42,9 +42,10 @@ using FittingPattern = std::function<void(std::int32_t size, std::span<const std
 // then on, so a recognition vector looks at the store once and scores every
 // candidate from this. The order of the patterns is not the store's: every
 // use sums them. A boundary of the work per pattern looked at (and per piece
-// of a long one).
-void forEachFittingPattern(std::string_view vector, Section section, const SectionLimits& limits,
-                           const StoreIndex& store, const FittingPattern& fits);
+// of a long one). outsideOnes: the vector's '1's outside the section, as
+// onesOutsideSection counts them.
+void forEachFittingPattern(std::string_view vector, Section section, std::int32_t outsideOnes,
+                           const SectionLimits& limits, const StoreIndex& store, const FittingPattern& fits);
 
 // The fitting patterns of a vector's section kept, for the modes that score
 // many candidates from them.

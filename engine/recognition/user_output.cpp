@@ -43,7 +43,7 @@ RecognitionClass::Result RecognitionClass::UserDefinedOutput(const engine::Recog
   clearScores(Distribution.count());
   const std::int32_t outsideOnes = engine::onesOutsideSection(v.vector, section);
   engine::forEachFittingPattern(
-      v.vector, section, {.maxInsideOnes = section.length}, v.store,
+      v.vector, section, outsideOnes, {.maxInsideOnes = section.length}, v.store,
       [&](std::int32_t size, std::span<const std::int32_t> inside) {
         const auto index = Distribution.FindPattern(Distribution.packed(inside));
         if (!index) return;

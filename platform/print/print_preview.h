@@ -4,8 +4,8 @@
 
 // The print preview: the sheets of a printout with their margins, one or two at a time (two that do not fit
 // side by side scroll across), over the whole client area of the main window, with a bar of Previous, Next,
-// One Page, Two Pages, the page text, Print and Done. It is a window of the main window, moving and stacking with it. The main window is disabled
-// while it shows; it runs its own modal loop until Done or Escape.
+// One Page, Two Pages, the page text, Print and Done. It is a window of the main window, moving and stacking
+// with it. The main window is disabled while it shows; it runs its own modal loop until Done or Escape.
 namespace platform {
 
 class MdiFrame;

@@ -75,7 +75,7 @@ TEST_F(PhaseBoundaries, TheWalkOverTheStoreIsABoundaryPerPatternAndPerPiece) {
   const engine::StoreIndex& index = engine::currentStoreIndex(kNeurons);
   std::int64_t fitting = 0;
   const std::int64_t boundaries = BoundariesOf([&] {
-    engine::forEachFittingPattern(vector, {1000, 10}, {}, index,
+    engine::forEachFittingPattern(vector, {1000, 10}, engine::onesOutsideSection(vector, {1000, 10}), {}, index,
                                   [&](std::int32_t, std::span<const std::int32_t>) { ++fitting; });
   });
   EXPECT_EQ(fitting, 400) << "every pattern read whole";
