@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QTimer>
 #include <filesystem>
 
 #include "editor/window/command_ids.h"
 #include "editor_fixture.h"
+#include "file_dialog_choice.h"
 #include "test_application.h"
 
 namespace {
@@ -22,9 +22,7 @@ class FilesTest : public EditorWindowTest {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
       if (path.empty()) return dialog->reject();
-      // Typed into the name field, as a user does (selectFile takes only existing files at once).
-      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-      QMetaObject::invokeMethod(dialog, "accept");
+      TypeIntoFileDialogAndAccept(dialog, QString::fromStdString(path));
     });
   }
 };

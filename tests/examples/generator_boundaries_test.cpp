@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/settings.h"
+#include "boundary_count.h"
 #include "example_files.h"
 #include "examples/airplane_sets.h"
 #include "examples/character_sets.h"
@@ -16,17 +17,14 @@
 #include "examples/stroke_sets.h"
 #include "examples/xor_sets.h"
 #include "image_set_files.h"
-#include "progress/work_progress.h"
 
 namespace {
 
 using testing_support::vectorsOf;
 
 // The boundaries the generator reached while it wrote its file.
-std::int64_t BoundariesOf(int (*generate)()) {
-  const std::int64_t before = progress::BoundariesReached();
-  EXPECT_EQ(generate(), 0);
-  return progress::BoundariesReached() - before;
+std::int64_t BoundariesOfGenerating(int (*generate)()) {
+  return testing_support::BoundariesOf([generate] { EXPECT_EQ(generate(), 0); });
 }
 
 template <int Groups, ShifterFile Kind>
@@ -95,7 +93,7 @@ const DataFileCase kDataFiles[] = {
 TEST(GeneratorBoundaries, EveryDataFileGeneratorReachesABoundaryForEachVectorItWrites) {
   for (const DataFileCase& c : kDataFiles) {
     const ExampleDirectory directory;
-    const std::int64_t boundaries = BoundariesOf(c.generate);
+    const std::int64_t boundaries = BoundariesOfGenerating(c.generate);
     const std::size_t vectors = vectorsOf(Contents(engineSettings.*c.file), c.hasCount, c.neurons).size();
     if (!c.mayHoldNone) {
       EXPECT_GT(vectors, 0u) << c.name;
@@ -118,7 +116,7 @@ TEST(GeneratorBoundaries, EveryDistributionGeneratorReachesABoundaryForEachPatte
   };
   for (const auto& c : cases) {
     const ExampleDirectory directory;
-    EXPECT_GE(BoundariesOf(c.generate), c.patterns) << c.name;
+    EXPECT_GE(BoundariesOfGenerating(c.generate), c.patterns) << c.name;
   }
 }
 

@@ -17,21 +17,17 @@
 #include "prediction/runs/average_steps.h"
 #include "prediction/runs/prediction_drivers.h"
 #include "prediction/settings.h"
-#include "progress/work_progress.h"
+#include "boundary_count.h"
 #include "driver_scratch.h"
 #include "listing.h"
 
 namespace {
 
+using testing_support::BoundariesOf;
+
 constexpr int kRows = 3000;
 constexpr int kCandidates = 3000;
 constexpr int kFiles = 300;
-
-std::int64_t BoundariesOf(const std::function<void()>& work) {
-  const std::int64_t before = progress::BoundariesReached();
-  work();
-  return progress::BoundariesReached() - before;
-}
 
 // One variable alternating between 1 and 2 (no value near 0, so growth
 // rates stay small), and, with `variables` of them, one row per line.

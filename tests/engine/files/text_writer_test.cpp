@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include "scratch_files.h"
 
 namespace {
 
@@ -36,14 +39,14 @@ TEST(TextWriter, AFileThatCannotBeCreatedFails) {
 }
 
 TEST(TextWriter, APipeIsWrittenThroughAsItIs) {
-  const auto fifo =
-      std::filesystem::temp_directory_path() / ("text_writer_test-" + std::to_string(::getpid()) + ".fifo");
+  const testing_support::ScratchFiles files;
+  const std::string fifo = files.path("pipe.fifo");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // Its reading end open first, the writer's open does not wait; the text fits in the pipe.
   const int reading = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reading, 0);
   {
-    TextWriter file(fifo.string());
+    TextWriter file(fifo);
     ASSERT_TRUE(file.isOpen());
     file << "through\n";
     EXPECT_TRUE(file.close());
@@ -52,7 +55,6 @@ TEST(TextWriter, APipeIsWrittenThroughAsItIs) {
   EXPECT_EQ(::read(reading, received, sizeof received), 9);
   EXPECT_STREQ(received, "through\r\n");
   ::close(reading);
-  std::filesystem::remove(fifo);
 }
 
 TEST(TextWriter, AFullDiskFails) {

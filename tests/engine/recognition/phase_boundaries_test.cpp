@@ -69,7 +69,8 @@ TEST_F(PhaseBoundaries, TheWalkOverTheStoreIsABoundaryPerPatternAndPerPiece) {
   train(kNeurons, vectors);
   std::int64_t pieces = 0;
   engine::forEachStoredPattern([&](std::span<const std::int32_t> positions) {
-    pieces += std::max<std::int64_t>(1, (static_cast<std::int64_t>(positions.size()) + 255) / 256);
+    constexpr std::int64_t kPiece = engine::StoreIndex::kPieceLength;
+    pieces += std::max<std::int64_t>(1, (static_cast<std::int64_t>(positions.size()) + kPiece - 1) / kPiece);
   });
   const std::string vector = onesWithSection(kNeurons, 1000, 10);
   const engine::StoreIndex& index = engine::currentStoreIndex(kNeurons);

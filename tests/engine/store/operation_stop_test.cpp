@@ -15,10 +15,9 @@
 #include "engine/recognition/recognition_frame.h"
 #include "engine/store/pattern_store.h"
 #include "engine/training/training.h"
-#include "progress/work_progress.h"
+#include "boundary_count.h"
 #include "fresh_process.h"
 #include "recognition_test_files.h"
-#include "stopping_watcher.h"
 
 namespace {
 
@@ -105,16 +104,15 @@ TEST_F(OperationStop, ARecognitionWhoseOutputCannotBeWrittenStopsAtOnce) {
     engineSettings.outputFileName = outputFileName;
     EXPECT_EQ(kv_OpenOutputFile(), 0);
     kv_TakeStopReason();
-    const std::int64_t before = progress::BoundariesReached();
-    const int result = kv_RecognizeGeneralAll(1);
-    const std::int64_t boundaries = progress::BoundariesReached() - before;
+    int result = 0;
+    const std::int64_t boundaries = testing_support::BoundariesOf([&] { result = kv_RecognizeGeneralAll(1); });
     kv_CloseOutputFile();
     return std::pair(result, boundaries);
   };
   writeRecognition("0000000000" + std::string(13, 'x') + std::string(17, '0') + "\n");
-  const auto [wholeResult, wholeListing] = listing("listing.dat");
+  const auto [wholeResult, wholeListing] = listing(path("listing.dat"));
   ASSERT_EQ(wholeResult, engine::kRecognitionDone);
-  ASSERT_GT(std::filesystem::file_size("listing.dat"), 3u << 16) << "the listing fills several blocks";
+  ASSERT_GT(std::filesystem::file_size(path("listing.dat")), 3u << 16) << "the listing fills several blocks";
 
   writeRecognition("0000000000" + std::string(26, 'x') + "0000\n");
   const auto [result, boundaries] = listing("/dev/full");

@@ -95,13 +95,8 @@ Positions randomPattern(std::mt19937& random, int n, int percent) {
   return positions;
 }
 
-class StoreIndexTest : public EngineFilesTest {
- protected:
-  void TearDown() override {
-    engine::clearStore();
-    EngineFilesTest::TearDown();
-  }
-};
+// The fixture's end clears the network, and the store with it.
+using StoreIndexTest = EngineFilesTest;
 
 // Patterns of 16,000 to 37,000 positions lie over two or three chunks of the
 // store, whichever offset they start at; short and empty ones lie between.

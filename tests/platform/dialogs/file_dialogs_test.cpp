@@ -7,13 +7,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <functional>
 #include <optional>
 
+#include "file_dialog_choice.h"
 #include "generous_wait.h"
 #include "test_application.h"
 
@@ -53,9 +53,7 @@ class FileDialogs : public ::testing::Test {
       auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
       ASSERT_NE(types, nullptr);
       for (int i = 0; i < types->count(); ++i) view.filters << types->itemText(i);
-      // Typed into the name field, as a user does.
-      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(pick);
-      QMetaObject::invokeMethod(dialog, "accept");
+      TypeIntoFileDialogAndAccept(dialog, pick);
       if (dialog->isVisible()) dialog->reject();  // not taken: the test fails on the result
     });
     return view;

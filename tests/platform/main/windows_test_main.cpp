@@ -9,7 +9,7 @@
 #include <string>
 
 #include "clean_state.h"
-#include "platform/app/message_filter.h"
+#include "help_cursor_state.h"
 #include "private_settings.h"
 #include "test_application.h"
 
@@ -57,10 +57,6 @@ int main(int argc, char** argv) {
   ::testing::UnitTest::GetInstance()->listeners().Append(new DropWaitingActions);
   auto* state = new CleanState;
   state->Add(CloseWindowsLeftUp);
-  state->Add([] {
-    if (!platform::helpCursorShown()) return std::string();
-    platform::setHelpCursor(false);
-    return std::string("the help cursor on");
-  });
+  state->Add(HelpCursorLeftOn);
   return RunCasesCheckingTheirState(state);
 }

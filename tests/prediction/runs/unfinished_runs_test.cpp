@@ -95,6 +95,14 @@ const RunCase tablesBeyondABlock[] = {
      WideAlternating()},
 };
 
+// Runs whose report fills more than one block of a writer.
+const RunCase reportsBeyondABlock[] = {
+    tablesBeyondABlock[0],
+    tablesBeyondABlock[1],
+    {"a directory of wide series", [] { RunPrediction(1, InputChoice::directory); }, false, false, 2,
+     WideAlternating()},
+};
+
 class UnfinishedRuns : public DriverScratch {
  protected:
   void TearDown() override {
@@ -318,10 +326,7 @@ class FileSizeLimit {
 // says it could not write (46) and leaves no report, neither the older one,
 // which it emptied, nor the part of its own that it wrote.
 TEST_F(UnfinishedRuns, ARunWhoseReportTheDiskHasNoRoomForLeavesNoPartOfIt) {
-  const RunCase wideDirectory{
-      "a directory of wide series", [] { RunPrediction(1, InputChoice::directory); }, false, false, 2,
-      WideAlternating()};
-  for (const RunCase& c : {tablesBeyondABlock[0], tablesBeyondABlock[1], wideDirectory}) {
+  for (const RunCase& c : reportsBeyondABlock) {
     SCOPED_TRACE(c.what);
     const std::string runsReport = prepare(c);
     write(kReport, kOlderReport);

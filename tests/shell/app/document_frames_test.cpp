@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/windows/help_viewer.h"
+#include "file_dialog_choice.h"
 #include "platform/windows/mdi_frame.h"
 #include "resources/command_ids.h"
 #include "running_app.h"
@@ -89,8 +89,7 @@ TEST(DocumentFrames, SaveAsRetitlesTheFrame) {
       [&chosen](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(chosen));
-        QMetaObject::invokeMethod(dialog, "accept");
+        TypeIntoFileDialogAndAccept(dialog, QString::fromStdString(chosen));
       },
       [&] { running.frame().sendCommand(cmd::kFileSaveAs); });
   running.settle();

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QUrl>
 #include <filesystem>
 
 #include "services/shell_services.h"
+#include "file_dialog_choice.h"
 #include "platform/windows/mdi_frame.h"
 #include "prediction/settings.h"
 #include "running_app.h"
@@ -64,9 +64,7 @@ TEST(Documents, FileOpenLinksTheChosenFileAsThePredictionInput) {
       [&chosen](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        // Typed into the name field, as a user does: selectFile leaves the field alone once it has the focus.
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(chosen));
-        QMetaObject::invokeMethod(dialog, "accept");
+        TypeIntoFileDialogAndAccept(dialog, QString::fromStdString(chosen));
       },
       [&] { running.choose("File", "Open..."); });
   EXPECT_EQ(predictionSettings.inputFileName, chosen);

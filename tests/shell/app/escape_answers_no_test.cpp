@@ -81,12 +81,15 @@ class EscapeAnswersNo : public ::testing::Test {
  protected:
   void TearDown() override {
     kv_CloseOutputFile();
-    // Escape in a box leaves context help as it was.
-    if (running.app().ContextHelpMode) QTest::keyClick(running.window(), Qt::Key_Escape);
+    TurnOffContextHelp();
   }
   void TurnOnContextHelp() {
     QTest::keyClick(running.window(), Qt::Key_F1, Qt::ShiftModifier);
     ASSERT_TRUE(running.app().ContextHelpMode);
+  }
+  // Escape in a box leaves context help as it was; Escape in the main window ends it.
+  void TurnOffContextHelp() {
+    if (running.app().ContextHelpMode) QTest::keyClick(running.window(), Qt::Key_Escape);
   }
   RunningApp running;
 };
@@ -142,7 +145,7 @@ TEST_F(EscapeAnswersNo, TheConfirmationsOfTheEngineCommands) {
       EXPECT_TRUE(seen[0].closedByEscape) << c.command;
     }
     EXPECT_FALSE(outputFile.isOpen()) << "Open Output File was not confirmed";
-    if (running.app().ContextHelpMode) QTest::keyClick(running.window(), Qt::Key_Escape);
+    TurnOffContextHelp();
   }
 }
 
@@ -170,7 +173,7 @@ TEST_F(EscapeAnswersNo, EveryParameterDialogIsCancelled) {
       ASSERT_FALSE(seen.empty());
       EXPECT_EQ(seen[0].text, c.caption);
       EXPECT_TRUE(seen[0].closedByEscape) << (keys == Keys::Escape ? "Escape" : "Shift+F1, then Escape");
-      if (running.app().ContextHelpMode) QTest::keyClick(running.window(), Qt::Key_Escape);
+      TurnOffContextHelp();
     }
     if (c.dialogCode == 0) continue;
     TurnOnContextHelp();

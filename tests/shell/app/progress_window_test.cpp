@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -29,6 +28,7 @@
 #include "engine/files/output_file.h"
 #include "at_every_watch.h"
 #include "engine/settings.h"
+#include "file_dialog_choice.h"
 #include "platform/app/message_filter.h"
 #include "platform/windows/help_viewer.h"
 #include "platform/windows/mdi_frame.h"
@@ -338,8 +338,7 @@ TEST(OpeningAFile, StopWhileTheFileIsReadEndsTheOpeningThere) {
        [](RunningApp& running, const std::string& name) {
          WhenModalAppears(
              [&name](QWidget* modal) {
-               modal->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(name));
-               QMetaObject::invokeMethod(modal, "accept");
+               TypeIntoFileDialogAndAccept(modal, QString::fromStdString(name));
              },
              [&running] { running.choose("File", "Open..."); });
        }},
@@ -349,13 +348,13 @@ TEST(OpeningAFile, StopWhileTheFileIsReadEndsTheOpeningThere) {
          running.frame().sendCommand(cmd::kDataInput);
        }},
   };
+  // Some megabytes, read piece by piece.
+  const std::string line(99, '7');
+  std::string text;
+  for (int i = 0; i < 60'000; ++i) text += line + "\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RunningApp running;
-    // Some megabytes, read piece by piece.
-    const std::string line(99, '7');
-    std::string text;
-    for (int i = 0; i < 60'000; ++i) text += line + "\n";
     RunningApp::writeFile("long.txt", text);
     const std::string name = std::filesystem::absolute("long.txt").string();
     const ShowProgressAfter longCommand(ShowProgressAfter::kAtOnce);

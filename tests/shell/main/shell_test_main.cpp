@@ -3,33 +3,24 @@
 // application is there; the help cursor is the whole process's and outlives it).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "clean_state.h"
-#include "platform/app/message_filter.h"
+#include "help_cursor_state.h"
+#include "progress/work_progress.h"
 #include "shell/app/command_work.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   auto* state = new CleanState;
-  // The program's own values, as no case has changed them yet.
-  const CommandWork::Clock::duration showAfter = CommandWork::SetShowAfter({});
-  CommandWork::SetShowAfter(showAfter);
-  const std::chrono::milliseconds watchInterval = CommandWork::SetWatchInterval({});
-  CommandWork::SetWatchInterval(watchInterval);
-  state->Add([showAfter] {
-    if (CommandWork::SetShowAfter(showAfter) == showAfter) return std::string();
+  state->Add([] {
+    if (CommandWork::SetShowAfter(CommandWork::kShowAfter) == CommandWork::kShowAfter) return std::string();
     return std::string("the delay before the progress window changed");
   });
-  state->Add([watchInterval] {
-    if (CommandWork::SetWatchInterval(watchInterval) == watchInterval) return std::string();
+  state->Add([] {
+    if (CommandWork::SetWatchInterval(progress::kWatchInterval) == progress::kWatchInterval) return std::string();
     return std::string("the interval between the watches of a command changed");
   });
-  state->Add([] {
-    if (!platform::helpCursorShown()) return std::string();
-    platform::setHelpCursor(false);
-    return std::string("context help on (the help cursor shown)");
-  });
+  state->Add(HelpCursorLeftOn);
   return RunCasesCheckingTheirState(state);
 }

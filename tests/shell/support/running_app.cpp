@@ -58,8 +58,9 @@ RunningApp::~RunningApp() {
     ADD_FAILURE() << "The test left the window \"" << window->windowTitle().toStdString() << "\" open.";
     Dismiss(window);
   }
-  // The help cursor is the whole process's, and outlives the application.
-  if (app_->ContextHelpMode || platform::helpCursorShown()) {
+  // The help cursor goes with the mode; one left on without it is the suite's own check (it outlives the
+  // application).
+  if (app_->ContextHelpMode) {
     ADD_FAILURE() << "The test left context help on.";
     app_->ContextHelpMode = false;
     platform::setHelpCursor(false);
