@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -71,24 +70,6 @@ const WriterKind kWriters[] = {
     {"the output stream", [] { return std::make_unique<WriterOf<OutputFile>>(); }, false},
 };
 
-// Notes the file's size at every boundary the work reaches.
-class SizeWatcher : public progress::WorkWatcher {
- public:
-  explicit SizeWatcher(std::string path)
-      : path_(std::move(path)), previous_(progress::InstallWorkWatcher(this, std::chrono::milliseconds(0))) {}
-  ~SizeWatcher() override { progress::InstallWorkWatcher(previous_); }
-
-  bool Watch() override {
-    sizes.push_back(fs::file_size(path_));
-    return false;
-  }
-  std::vector<std::uintmax_t> sizes;
-
- private:
-  std::string path_;
-  progress::WorkWatcher* previous_;
-};
-
 class RewrittenFileTest : public EngineFilesTest {
  protected:
   // A file of `size` bytes that begin with `head`, the rest a hole (large
@@ -127,14 +108,19 @@ TEST_F(RewrittenFileTest, AnOldFileIsFreedInStepsAndLeavesExactlyWhatWasWritten)
       SCOPED_TRACE(std::string(kind.what) + ", " + c.what);
       const std::string file = oldFile(c.head, c.oldSize);
       const auto writer = kind.make();
-      const SizeWatcher watcher(file);
+      // The file's size at every boundary the work reaches.
+      std::vector<std::uintmax_t> sizes;
+      const StoppingWhen noting([&] {
+        sizes.push_back(fs::file_size(file));
+        return false;
+      });
       const std::int64_t boundaries = testing_support::BoundariesOf([&] { ASSERT_TRUE(writer->open(file)); });
       const std::int64_t steps = static_cast<std::int64_t>((c.oldSize + kStep - 1) / kStep);
       EXPECT_EQ(fs::file_size(file), 0u) << "open, the file is empty";
       EXPECT_GE(boundaries, steps - 1) << "a boundary between two steps";
-      for (std::size_t i = 0; i < watcher.sizes.size(); ++i) {
-        const std::uintmax_t before = i == 0 ? c.oldSize : watcher.sizes[i - 1];
-        EXPECT_LE(before - watcher.sizes[i], kStep) << "freed before boundary " << i;
+      for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const std::uintmax_t before = i == 0 ? c.oldSize : sizes[i - 1];
+        EXPECT_LE(before - sizes[i], kStep) << "freed before boundary " << i;
       }
       writer->write(c.text);
       EXPECT_TRUE(writer->close());

@@ -207,21 +207,6 @@ TEST_F(UnfinishedRuns, AStoppedRunLeavesTheOlderReportUntilItHasBegunToWriteItAn
   for (const RunCase& c : tablesBeyondABlock) stopEverywhere(c);
 }
 
-// Watches at every reading of the clock and stops the work at the first
-// watch at which `due` holds.
-class StoppingWhen : public progress::WorkWatcher {
- public:
-  explicit StoppingWhen(std::function<bool()> due)
-      : due_(std::move(due)), previous_(progress::InstallWorkWatcher(this, std::chrono::milliseconds(0))) {}
-  ~StoppingWhen() override { progress::InstallWorkWatcher(previous_); }
-
-  bool Watch() override { return due_(); }
-
- private:
-  std::function<bool()> due_;
-  progress::WorkWatcher* previous_;
-};
-
 // Which watches fall where depends on the machine's pace, so the stop in
 // mid-table is asked for where it is seen: the report file then holds the
 // start of the run's table, cut inside a line.

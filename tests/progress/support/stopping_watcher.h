@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <utility>
+
 #include "progress/work_progress.h"
 
 // A watcher for tests, installed while it lives: it watches at every reading
@@ -18,6 +22,24 @@ class StoppingWatcher : public progress::WorkWatcher {
  private:
   int stopAt_;
   int calls_ = 0;
+  progress::WorkWatcher* previous_;
+};
+
+// A watcher for tests, installed while it lives: it watches at every reading
+// of the clock and asks for the stop at the first watch at which `due`
+// holds (a `due` that only notes what it sees never stops the work).
+class StoppingWhen : public progress::WorkWatcher {
+ public:
+  explicit StoppingWhen(std::function<bool()> due)
+      : due_(std::move(due)), previous_(progress::InstallWorkWatcher(this, std::chrono::milliseconds(0))) {}
+  ~StoppingWhen() override { progress::InstallWorkWatcher(previous_); }
+  StoppingWhen(const StoppingWhen&) = delete;
+  StoppingWhen& operator=(const StoppingWhen&) = delete;
+
+  bool Watch() override { return due_(); }
+
+ private:
+  std::function<bool()> due_;
   progress::WorkWatcher* previous_;
 };
 
