@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs benchmark programs one after the other, each case with repetitions, and
-# reports only their mean, median, spread (stddev, cv) and largest value; the
-# JSON report of each program goes to the results folder.
+# reports only their mean, median and spread (stddev, cv), and the largest
+# value where a case adds it (bench/watch_gaps/); the JSON report of each
+# program goes to the results folder.
 #
 #   bench/run_benches.sh REPETITIONS RESULTS_DIR PROGRAM...
 #

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "bench_application.h"
+#include "bench/support/bench_application.h"
 #include "editor/window/tamrix_window.h"
 #include "platform/app/keys.h"
 

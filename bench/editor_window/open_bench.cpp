@@ -8,7 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "bench_application.h"
+#include "bench/support/bench_application.h"
+#include "bench/support/ordinary_text.h"
 #include "editor/model/document.h"
 #include "editor/window/tamrix_window.h"
 
@@ -18,14 +19,7 @@ namespace {
 const std::string& LargeFile() {
   static const std::string path = [] {
     std::string name = "open_bench_10mb.txt";
-    std::ofstream out(name, std::ios::binary);
-    std::size_t written = 0;
-    for (int i = 0; written < 10u * 1024 * 1024; ++i) {
-      const std::string line = "Line " + std::to_string(i) + ": lorem ipsum dolor\tsit amet, " +
-                               std::string(static_cast<std::size_t>(i % 40), 'x') + "\r\n";
-      out << line;
-      written += line.size();
-    }
+    std::ofstream(name, std::ios::binary) << OrdinaryText(10u << 20, 0);
     return name;
   }();
   return path;

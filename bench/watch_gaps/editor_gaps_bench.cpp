@@ -9,8 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "bench/editor_window/bench_application.h"
+#include "bench/support/bench_application.h"
 #include "bench/support/bench_directory.h"
+#include "bench/support/ordinary_text.h"
 #include "bench/support/plain_files.h"
 #include "editor/window/tamrix_window.h"
 #include "editor/window/work_boundaries.h"
@@ -22,19 +23,6 @@ namespace {
 
 constexpr std::uint64_t kDocumentBytes = 450u << 20;
 constexpr int kPrintedPages = 2000;
-
-// Line i of an ordinary text: "Line 7: lorem ipsum ..." of 36 to 75 characters with its CR LF.
-std::string OrdinaryLine(int i) {
-  return "Line " + std::to_string(i) + ": lorem ipsum dolor\tsit amet, " +
-         std::string(static_cast<std::size_t>(i % 40), 'x') + "\r\n";
-}
-
-// Ordinary lines up to at least `bytes`, or `lines` of them.
-std::string OrdinaryText(std::uint64_t bytes, int lines) {
-  std::string text;
-  for (int i = 0; text.size() < bytes || i < lines; ++i) text += OrdinaryLine(i);
-  return text;
-}
 
 // The documents of the run, written once, in a directory of their own.
 struct Documents {

@@ -36,7 +36,6 @@ void ReadInputsAndCopyOutputs(const std::vector<std::string>& inputs) {
   for (std::size_t copy = 0; copy < inputs.size(); ++copy) {
     for (const fs::path& output : outputs) plain_files::Copy(output.string(), output.string() + ".plain");
   }
-  for (const fs::path& output : outputs) fs::remove(output.string() + ".plain");
 }
 
 // The command's run under watch against the reference, the series in place; the store is let go after it,

@@ -10,35 +10,20 @@
 #include <string>
 
 #include "bench/support/bench_directory.h"
-#include "engine/files/file_reading.h"
+#include "bench/support/trained_stroke_set.h"
 #include "engine/files/output_file.h"
 #include "engine/files/text_writer.h"
 #include "engine/recognition/recognition_drivers.h"
 #include "engine/settings.h"
-#include "engine/training/training.h"
-#include "examples/example_setups.h"
 #include "examples/stroke_sets.h"
 #include "watch_gaps.h"
 
 namespace {
 
-constexpr int kClassField = 4104;
-
-// The trained store and the first vector of the set's recognition file, for the whole run of the bench.
+// The trained store of the set, for the whole run of the bench.
 struct StrokeSet {
   BenchDirectory directory{"qv-recognition-gaps-"};
-  std::string vector;
-
-  StrokeSet() {
-    GenerateStroke4095Rec();
-    GenerateStroke4095Trn();
-    InitializeExample(ExampleSet::Strokes4095);
-    kv_train(engineSettings.symmetryType);
-    engine::InputFile input(engineSettings.recognitionFileName);
-    input.skipComment();
-    vector.resize(engineSettings.neuronCount);
-    vector.resize(input.readNonBlank(vector.data(), vector.size()));
-  }
+  TrainedStrokeSet set{ExampleSet::Strokes4095, GenerateStroke4095Rec, GenerateStroke4095Trn};
 };
 
 const StrokeSet& Set() {
@@ -48,10 +33,8 @@ const StrokeSet& Set() {
 
 // The recognition file of the one vector, x's over the first `length` positions of its class field.
 void WriteCutVector(int length) {
-  std::string vector = Set().vector;
-  for (int p = 0; p < kClassField; ++p) vector[static_cast<std::size_t>(p)] = p < length ? 'x' : '0';
   TextWriter file(engineSettings.recognitionFileName);
-  file << "*\n recognition vector cut to " << length << " x's \n*\n" << vector << "\n";
+  file << "*\n recognition vector cut to " << length << " x's \n*\n" << Set().set.cutTo(length) << "\n";
 }
 
 void Recognition(benchmark::State& state, int (*driver)(int), int length) {

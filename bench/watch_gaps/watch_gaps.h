@@ -65,7 +65,7 @@ class WatchGaps : public progress::WorkWatcher {
 };
 
 // Runs the command once under watch as the benchmark's one iteration, then the plain reference (when there
-// is one) untimed, and reports the gaps (and the run's time over the reference's). Each repetition gives one
+// is one) timed apart from the iteration, and reports the gaps (and the run's time over the reference's). Each repetition gives one
 // value of each counter.
 template <class Command>
 void WatchOnce(benchmark::State& state, Command&& command, const std::function<void()>& reference = {}) {

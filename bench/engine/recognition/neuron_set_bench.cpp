@@ -30,7 +30,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/files/file_reading.h"
 #include "engine/recognition/energy.h"
 #include "engine/recognition/neuron_set_energies.h"
 #include "engine/recognition/section_patterns.h"
@@ -41,8 +40,9 @@
 #include "engine/training/training.h"
 #include "examples/example_setups.h"
 #include "examples/stroke_sets.h"
+#include "bench/support/bench_directory.h"
+#include "bench/support/trained_stroke_set.h"
 #include "process_time.h"
-#include "scratch_files.h"
 
 namespace {
 
@@ -126,27 +126,12 @@ struct Sample {
   }
 };
 
-// The stroke store, trained as the program trains it, and the first vector of the set's recognition file.
+// The stroke store, trained as the program trains it, in a directory of its own.
 struct StrokeSet {
-  testing_support::ScratchFiles files;
-  std::string vector;  // x's over the class field
-  std::uint32_t neurons = 0;
-  std::int32_t patterns = 0;
-
-  StrokeSet() {
-    engineSettings.trainingFileName = files.path("stroke.trn");
-    engineSettings.recognitionFileName = files.path("stroke.rec");
-    GenerateStroke1023Rec();
-    GenerateStroke1023Trn();
-    InitializeExample(ExampleSet::Strokes1023);
-    kv_train(engineSettings.symmetryType);
-    neurons = engineSettings.neuronCount;
-    patterns = sizeList.Size() - 1;
-    engine::InputFile input(engineSettings.recognitionFileName);
-    input.skipComment();
-    vector.resize(neurons);
-    vector.resize(input.readNonBlank(vector.data(), vector.size()));
-  }
+  BenchDirectory directory{"qv-neuron-set-"};
+  TrainedStrokeSet set{ExampleSet::Strokes1023, GenerateStroke1023Rec, GenerateStroke1023Trn};
+  std::uint32_t neurons = engineSettings.neuronCount;
+  std::int32_t patterns = sizeList.Size() - 1;
 };
 
 const StrokeSet& strokeSet() {
@@ -154,12 +139,7 @@ const StrokeSet& strokeSet() {
   return set;
 }
 
-// The vector with x's over the first `length` cells of the class field and '0' over the rest of it.
-std::string cutTo(std::int32_t length) {
-  std::string vector = strokeSet().vector;
-  for (std::int32_t p = 0; p < kClassField; ++p) vector[static_cast<std::size_t>(p)] = p < length ? 'x' : '0';
-  return vector;
-}
+std::string cutTo(std::int32_t length) { return strokeSet().set.cutTo(length); }
 
 // Processor seconds per candidate of scoring the sample's candidates with energy(offsets) and keeping the
 // best.
